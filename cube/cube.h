@@ -1,0 +1,91 @@
+// The cube as the solver sees it: 27 cubies in a 3x3x3 array, each with one
+// colour per axis, and the search that finds where the piece of a place is.
+// x runs from 1 = L to 3 = R, y from 1 = D to 3 = U, z from 1 = F to 3 = B.
+#ifndef QARO_CUBE_CUBE_H_
+#define QARO_CUBE_CUBE_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace qaro {
+
+// The character in every facet that a real cube does not have.
+inline constexpr char kFiller = '+';
+
+// Three colours: the facet facing L or R, the one facing D or U, the one
+// facing F or B.
+struct Cubie {
+  char x = kFiller;
+  char y = kFiller;
+  char z = kFiller;
+  friend bool operator==(const Cubie&, const Cubie&) = default;
+};
+
+// A place in the cube; (0, 0, 0) means none.
+struct Position {
+  std::uint8_t x = 0;
+  std::uint8_t y = 0;
+  std::uint8_t z = 0;
+  friend bool operator==(const Position&, const Position&) = default;
+};
+
+// The position named by its face letters in x, y, z order ("LUF", "UB",
+// "F"); a missing letter means coordinate 2. Fails to compile on a bad name.
+consteval Position PositionNamed(std::string_view name) {
+  Position p{2, 2, 2};
+  for (char c : name) {
+    switch (c) {
+      case 'L': p.x = 1; break;
+      case 'R': p.x = 3; break;
+      case 'D': p.y = 1; break;
+      case 'U': p.y = 3; break;
+      case 'F': p.z = 1; break;
+      case 'B': p.z = 3; break;
+      default: throw "not a position name";
+    }
+  }
+  return p;
+}
+
+// The current cube, or the solved goal: a cubie for every x, y, z in 1..3.
+class CubeState {
+ public:
+  Cubie& at(int x, int y, int z) { return cubies_[x - 1][y - 1][z - 1]; }
+  const Cubie& at(int x, int y, int z) const { return cubies_[x - 1][y - 1][z - 1]; }
+  Cubie& at(Position p) { return at(p.x, p.y, p.z); }
+  const Cubie& at(Position p) const { return at(p.x, p.y, p.z); }
+  friend bool operator==(const CubeState&, const CubeState&) = default;
+
+ private:
+  Cubie cubies_[3][3][3];
+};
+
+// Every position's own coordinates, from which searches copy their result.
+class PositionTable {
+ public:
+  // Sets the entry at (x, y, z) to (x, y, z) for all 27 positions.
+  void Fill();
+  const Position& at(int x, int y, int z) const { return entries_[x - 1][y - 1][z - 1]; }
+
+ private:
+  Position entries_[3][3][3];
+};
+
+// Sets result to the position of the cubie of cube whose set of colours is
+// that of colours (order and repetition do not count, the filler is a colour
+// like any other), or to (0, 0, 0). The last match in x, y, z order wins.
+void FindPiece(const CubeState& cube, const PositionTable& positions,
+               Cubie colours, Position& result);
+
+// True when the two cubies carry the same set of colours.
+bool SameColourSet(Cubie a, Cubie b);
+
+// The three copy rules of the turns: destination gets source's facets with
+// two of them exchanged, keeping the named one.
+void CopyKeepX(Cubie source, Cubie& destination);
+void CopyKeepY(Cubie source, Cubie& destination);
+void CopyKeepZ(Cubie source, Cubie& destination);
+
+}  // namespace qaro
+
+#endif  // QARO_CUBE_CUBE_H_

@@ -1,0 +1,88 @@
+#include "cube/cube.h"
+
+#include <gtest/gtest.h>
+
+namespace qaro {
+namespace {
+
+// A cube whose every cubie carries its own colour set.
+CubeState Distinct() {
+  CubeState cube;
+  char next = 'a';
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y)
+      for (int z = 1; z <= 3; ++z) {
+        cube.at(x, y, z) = Cubie{next, kFiller, kFiller};
+        ++next;
+      }
+  return cube;
+}
+
+TEST(FindPieceTest, FindsEveryCubieAtItsPlace) {
+  CubeState cube = Distinct();
+  PositionTable positions;
+  positions.Fill();
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y)
+      for (int z = 1; z <= 3; ++z) {
+        Position where;
+        FindPiece(cube, positions, cube.at(x, y, z), where);
+        EXPECT_EQ(where, (Position{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                   static_cast<std::uint8_t>(z)}));
+      }
+}
+
+TEST(FindPieceTest, ComparesColourSets) {
+  CubeState cube;  // all filler
+  cube.at(1, 3, 1) = Cubie{'A', 'B', 'C'};  // LUF
+  cube.at(2, 3, 1) = Cubie{kFiller, 'A', 'B'};  // UF
+  cube.at(3, 2, 2) = Cubie{'A', kFiller, kFiller};  // R
+  cube.at(1, 1, 1) = Cubie{'Q', 'Q', 'R'};  // LDF
+  PositionTable positions;
+  positions.Fill();
+  struct Case {
+    Cubie colours;
+    Position expected;
+  };
+  const Case cases[] = {
+      {{'C', 'A', 'B'}, PositionNamed("LUF")},     // a corner whatever its twist
+      {{'B', kFiller, 'A'}, PositionNamed("UF")},  // an edge whatever its flip
+      {{'A', 'B', 'A'}, Position{}},               // two colours do not match an edge
+      {{kFiller, 'A', kFiller}, PositionNamed("R")},
+      {{'A', 'A', kFiller}, PositionNamed("R")},  // repetition does not count
+      {{'Q', 'R', 'R'}, PositionNamed("LDF")},
+      {{'Z', 'Y', 'X'}, Position{}},
+      // Every filler-only cubie matches; the last in x, y, z order wins.
+      {{kFiller, kFiller, kFiller}, PositionNamed("RUB")},
+  };
+  for (const Case& c : cases) {
+    Position where{9, 9, 9};
+    FindPiece(cube, positions, c.colours, where);
+    EXPECT_EQ(where, c.expected) << c.colours.x << c.colours.y << c.colours.z;
+  }
+}
+
+TEST(FindPieceTest, LastMatchInScanOrderWins) {
+  CubeState cube = Distinct();
+  cube.at(1, 3, 1) = Cubie{'!', kFiller, kFiller};
+  cube.at(3, 1, 1) = Cubie{'!', kFiller, kFiller};
+  PositionTable positions;
+  positions.Fill();
+  Position where;
+  FindPiece(cube, positions, Cubie{'!', kFiller, kFiller}, where);
+  EXPECT_EQ(where, (Position{3, 1, 1}));
+}
+
+TEST(CopyRuleTest, EachKeepsItsFacetAndExchangesTheOtherTwo) {
+  const Cubie source{'x', 'y', 'z'};
+  Cubie destination;
+  CopyKeepX(source, destination);
+  EXPECT_EQ(destination, (Cubie{'x', 'z', 'y'}));
+  CopyKeepY(source, destination);
+  EXPECT_EQ(destination, (Cubie{'z', 'y', 'x'}));
+  CopyKeepZ(source, destination);
+  EXPECT_EQ(destination, (Cubie{'y', 'x', 'z'}));
+}
+
+}  // namespace
+}  // namespace qaro

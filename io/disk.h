@@ -1,0 +1,61 @@
+// The file system and the console as the run sees them: sequential files that
+// are created anew, opened for appending or opened for reading, and a console
+// that takes text. The program uses the real ones; tests use the in-memory
+// ones, so that many cubes can run in one process.
+#ifndef QARO_IO_DISK_H_
+#define QARO_IO_DISK_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "io/status.h"
+
+namespace qaro {
+
+// A file open for writing; every byte goes to the file before Append returns.
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  // Writes all of text at the end of the file.
+  virtual Status Append(std::string_view text) = 0;
+  // Closes the file; no call may follow.
+  virtual Status Close() = 0;
+};
+
+// A file open for reading from its start.
+class ReadableFile {
+ public:
+  virtual ~ReadableFile() = default;
+  // Reads up to size bytes into buffer; *got is 0 only at the end of the file.
+  virtual Status Read(char* buffer, std::size_t size, std::size_t* got) = 0;
+  // Closes the file; no call may follow.
+  virtual Status Close() = 0;
+};
+
+// Opens files by name.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  // Creates the file empty, overwriting a file of that name.
+  virtual Status Create(const std::string& name,
+                        std::unique_ptr<WritableFile>* file) = 0;
+  // Opens an existing file so that writing continues at its end.
+  virtual Status OpenAppend(const std::string& name,
+                            std::unique_ptr<WritableFile>* file) = 0;
+  // Opens an existing file for reading only.
+  virtual Status OpenRead(const std::string& name,
+                          std::unique_ptr<ReadableFile>* file) = 0;
+};
+
+// Standard output.
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void Write(std::string_view text) = 0;
+};
+
+}  // namespace qaro
+
+#endif  // QARO_IO_DISK_H_

@@ -1,0 +1,29 @@
+// The files of the current directory and the process's standard output.
+#ifndef QARO_IO_REAL_DISK_H_
+#define QARO_IO_REAL_DISK_H_
+
+#include "io/disk.h"
+
+namespace qaro {
+
+// Unbuffered POSIX files: every Append reaches the system at once, so that a
+// failing write is seen at that write and never lost in a buffer.
+class RealDisk : public Disk {
+ public:
+  Status Create(const std::string& name,
+                std::unique_ptr<WritableFile>* file) override;
+  Status OpenAppend(const std::string& name,
+                    std::unique_ptr<WritableFile>* file) override;
+  Status OpenRead(const std::string& name,
+                  std::unique_ptr<ReadableFile>* file) override;
+};
+
+// File descriptor 1.
+class RealConsole : public Console {
+ public:
+  void Write(std::string_view text) override;
+};
+
+}  // namespace qaro
+
+#endif  // QARO_IO_REAL_DISK_H_

@@ -1,0 +1,166 @@
+#include "net/net.h"
+
+#include <memory>
+#include <string_view>
+
+#include "net/net_reader.h"
+
+namespace qaro {
+
+namespace {
+
+enum class Axis { kX, kY, kZ };
+
+char& FacetOf(Cubie& cubie, Axis axis) {
+  return axis == Axis::kX ? cubie.x : axis == Axis::kY ? cubie.y : cubie.z;
+}
+
+// A face cell of the net and the facet it shows; rows and columns from 1.
+struct FaceCell {
+  int row;
+  int column;
+  Position position;
+  Axis facet;
+};
+
+constexpr Position At(int x, int y, int z) {
+  return Position{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                  static_cast<std::uint8_t>(z)};
+}
+
+// The cross layout: U on top, L F R B side by side (B seen from behind, its
+// column 10 next to R), D below; each face unfolded from the front.
+consteval std::array<FaceCell, 54> BuildCellMap() {
+  std::array<FaceCell, 54> cells{};
+  int n = 0;
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 12; ++c) {
+      if (r <= 3 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 3, 4 - r), Axis::kY};
+      if (r >= 4 && r <= 6 && c <= 3) cells[n++] = {r, c, At(1, 7 - r, 4 - c), Axis::kX};
+      if (r >= 4 && r <= 6 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 7 - r, 1), Axis::kZ};
+      if (r >= 4 && r <= 6 && c >= 7 && c <= 9) cells[n++] = {r, c, At(3, 7 - r, c - 6), Axis::kX};
+      if (r >= 4 && r <= 6 && c >= 10) cells[n++] = {r, c, At(13 - c, 7 - r, 3), Axis::kZ};
+      if (r >= 7 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 1, r - 6), Axis::kY};
+    }
+  }
+  if (n != 54) throw "the cell map needs 54 face cells";
+  return cells;
+}
+
+constexpr std::array<FaceCell, 54> kCellMap = BuildCellMap();
+
+// One face of the applet order: the facet it shows and its nine positions.
+struct AppletFace {
+  Axis facet;
+  std::array<Position, 9> positions;
+};
+
+consteval std::array<Position, 9> NineNamed(std::string_view names) {
+  std::array<Position, 9> positions{};
+  for (Position& p : positions) {
+    std::size_t blank = names.find(' ');
+    p = PositionNamed(names.substr(0, blank));
+    names.remove_prefix(blank == std::string_view::npos ? names.size() : blank + 1);
+  }
+  if (!names.empty()) throw "more than nine positions";
+  return positions;
+}
+
+constexpr AppletFace kAppletOrder[] = {
+    {Axis::kZ, NineNamed("LUB UB RUB LB B RB LDB DB RDB")},
+    {Axis::kZ, NineNamed("LDF DF RDF LF F RF LUF UF RUF")},
+    {Axis::kY, NineNamed("LUF UF RUF LU U RU LUB UB RUB")},
+    {Axis::kX, NineNamed("RUF RF RDF RU R RD RUB RB RDB")},
+    {Axis::kY, NineNamed("RDF DF LDF RD D LD RDB DB LDB")},
+    {Axis::kX, NineNamed("LUF LU LUB LF L LB LDF LD LDB")},
+};
+
+Status ReadGrid(ReadableFile& file, NetGrid& grid) {
+  NetReader reader(file);
+  for (auto& row : grid) {
+    for (char& cell : row) {
+      Status status = reader.ReadChar(cell);
+      if (!status.ok()) return status;
+    }
+    Status status = reader.SkipLine();
+    if (!status.ok()) return status;
+  }
+  return Status();
+}
+
+// Every facet of goal shows the colour of the centre of the face it points
+// to; the rest hold the filler.
+void BuildGoal(const CubeState& cube, CubeState& goal) {
+  const char front = cube.at(2, 2, 1).z, back = cube.at(2, 2, 3).z;
+  const char down = cube.at(2, 1, 2).y, up = cube.at(2, 3, 2).y;
+  const char left = cube.at(1, 2, 2).x, right = cube.at(3, 2, 2).x;
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      goal.at(i, j, 1).z = front;
+      goal.at(i, j, 3).z = back;
+      goal.at(i, 1, j).y = down;
+      goal.at(i, 3, j).y = up;
+      goal.at(1, i, j).x = left;
+      goal.at(3, i, j).x = right;
+    }
+  }
+}
+
+void FillAppletCodes(const CubeState& cube, AppletCodes& codes) {
+  int n = 0;
+  for (const AppletFace& face : kAppletOrder) {
+    for (Position p : face.positions) {
+      Cubie cubie = cube.at(p);
+      codes[n++] = ColourCode(FacetOf(cubie, face.facet));
+    }
+  }
+}
+
+}  // namespace
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+char ColourCode(char letter) {
+  constexpr std::string_view kLetters = "VBRAPG";
+  std::size_t index = kLetters.find(UpperCase(letter));
+  return index == std::string_view::npos ? 'g' : static_cast<char>('a' + index);
+}
+
+Status LoadCube(Disk& disk, const std::string& name, CubeData& data) {
+  data.position_table.Fill();
+  std::unique_ptr<ReadableFile> file;
+  Status status = disk.OpenRead(name, &file);
+  if (status.ok()) status = ReadGrid(*file, data.net_grid);
+  if (status.ok()) status = file->Close();
+  if (!status.ok()) return status;
+
+  data.cube_state = CubeState();
+  data.goal_state = CubeState();
+  for (const FaceCell& cell : kCellMap) {
+    FacetOf(data.cube_state.at(cell.position), cell.facet) =
+        data.net_grid[cell.row - 1][cell.column - 1];
+  }
+  BuildGoal(data.cube_state, data.goal_state);
+  FillAppletCodes(data.cube_state, data.applet_codes);
+  return Status();
+}
+
+Status AppendNet(Disk& disk, const std::string& name, const CubeState& cube,
+                 NetGrid& grid) {
+  for (const FaceCell& cell : kCellMap) {
+    Cubie cubie = cube.at(cell.position);
+    grid[cell.row - 1][cell.column - 1] = FacetOf(cubie, cell.facet);
+  }
+  std::string picture;
+  for (const auto& row : grid) {
+    picture.append(row.data(), row.size());
+    picture.append("\r\n");
+  }
+  std::unique_ptr<WritableFile> file;
+  Status status = disk.OpenAppend(name, &file);
+  if (status.ok()) status = file->Append(picture);
+  if (status.ok()) status = file->Close();
+  return status;
+}
+
+}  // namespace qaro

@@ -1,0 +1,89 @@
+// Phase I, second half: the four front corners LUF, RUF, LDF and RDF
+// (sub-steps I.e to I.h). Each corner that is not home is lifted into the
+// back layer if need be, turned with B until it waits behind its home, and
+// inserted by the sequence that the colour it shows towards the back asks for.
+#include "solver/phases.h"
+#include "solver/places.h"
+
+namespace qaro {
+
+namespace {
+
+struct CornerRow {
+  const char* heading;
+  Position home;
+  const char* message;
+  Position waiting;  // the back corner behind home
+  char side_face;      // L for a left home, R for a right one
+  char vertical_face;  // U for an upper home, D for a lower one
+  Moves front_insertion;     // the B facet at the waiting slot shows the F colour
+  Moves side_insertion;      // it shows the side colour
+  Moves vertical_insertion;  // it shows the vertical colour
+  bool extra_line_end;
+};
+
+constexpr CornerRow kCornerRows[] = {
+    {" I.e: Piesa din FLU", kLUF, "Aducem Piesa in FLU cu: ", kLUB, 'L', 'U',
+     "U B' U' L' B B L", "B U B' U'", "B' L' B L", false},
+    {" I.f: Piesa din FRU", kRUF, "Aducem Piesa in FRU cu: ", kRUB, 'R', 'U',
+     "U' B U R B B R'", "B' U' B U", "B R B' R'", false},
+    {" I.g: Piesa din FLD", kLDF, "Aducem Piesa in FLD cu: ", kLDB, 'L', 'D',
+     "D' B D L B B L'", "B' D' B D", "B L B' L'", false},
+    {" I.h: Piesa din FRD", kRDF, "Aducem Piesa in FRD cu: ", kRDB, 'R', 'D',
+     "D B' D' R' B B R", "B D B' D'", "B' R' B R", true},
+};
+
+// Takes a front corner into the back layer, chosen by where it is.
+Moves LiftSequence(const Position& where) {
+  if (where.y == 1) {
+    if (where.x == 1) return "D' B D";
+    return "D B D'";
+  }
+  if (where.x == 1) return "U B U'";
+  return "U' B U";
+}
+
+// The piece is in the back layer: B turns until it waits behind home, then
+// the insertion its back-facing colour asks for, and the line end.
+void WaitAndInsert(Run& run, const CornerRow& row) {
+  // A back corner is at the waiting slot exactly when its x and y match.
+  while (run.where.x != row.waiting.x || run.where.y != row.waiting.y) {
+    run.Perform("B");
+    run.Search(row.home);
+  }
+  const char back = run.Facet(row.waiting, 'B');
+  if (back == run.FaceColour('F')) {
+    run.Perform(row.front_insertion);
+  } else if (back == run.FaceColour(row.side_face)) {
+    run.Perform(row.side_insertion);
+  } else if (back == run.FaceColour(row.vertical_face)) {
+    run.Perform(row.vertical_insertion);
+  }
+  run.EndLine();
+}
+
+void PlaceFrontCorner(Run& run, const CornerRow& row) {
+  run.WriteLine(row.heading);
+  run.Search(row.home);
+  if (!run.IsHome(row.home)) {
+    if (run.where.z == 3) {
+      run.Write(row.message);
+      WaitAndInsert(run, row);
+    } else if (run.where.z == 1) {
+      run.Write(row.message);
+      run.Perform(LiftSequence(run.where));
+      run.Search(row.home);
+      WaitAndInsert(run, row);
+    }
+  }
+  if (row.extra_line_end) run.EndLine();
+  run.ReportCheckpoint();
+}
+
+}  // namespace
+
+void SolveFrontCorners(Run& run) {
+  for (const CornerRow& row : kCornerRows) PlaceFrontCorner(run, row);
+}
+
+}  // namespace qaro

@@ -1,0 +1,85 @@
+// Phase III, back edges: each brought to its slot by three-cycles (III.c),
+// then the flipped ones turned over two at a time (III.d). Two exchanged
+// edges or a single flipped one cannot be finished and end the run.
+#include "solver/phases.h"
+#include "solver/places.h"
+
+namespace qaro {
+
+namespace {
+
+constexpr Moves kLeftEdgeFromRight = "L R' U L' R B B L R' U L' R";
+constexpr Moves kLeftEdgeFromDown = "D' U R' D U' B B D' U R' D U'";
+constexpr Moves kLeftEdgeFromUp = "D' U R D U' B B D' U R D U'";
+constexpr Moves kDownEdgeFromRight = "U' D L' U D' B B U' D L' U D'";
+constexpr Moves kDownEdgeFromUp = "U' D L U D' B B U' D L U D'";
+
+// Turns over the edges at LB and DB, each staying in its slot.
+constexpr Moves kEdgePairFlip =
+    "L R' U L' R B B L R' U L' R L' R L' R F L R' D D L' R F L R' L R'";
+
+constexpr char kEdgePositionMessage[] =
+    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: "
+    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+constexpr char kEdgeOrientationMessage[] =
+    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
+    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+
+// True when the edge at slot shows the colour of its other face on B.
+bool IsFlipped(const Run& run, Position slot, char other_face) {
+  return run.Facet(slot, 'B') == run.FaceColour(other_face);
+}
+
+void EndSubStep(Run& run) {
+  run.EndLine();
+  run.EndLine();
+  run.ReportCheckpoint();
+}
+
+}  // namespace
+
+void PlaceLastEdges(Run& run) {
+  const Position& w = run.where;
+  run.WriteLine(" III.c: Fixarea \"muchiilor\"");
+  run.Search(kLB);
+  if (w.y == 2) {
+    if (w.x == 3) run.Perform(kLeftEdgeFromRight);
+  } else if (w.y == 1) {
+    run.Perform(kLeftEdgeFromDown);
+  } else if (w.y == 3) {
+    run.Perform(kLeftEdgeFromUp);
+  }
+  run.Search(kDB);
+  if (w.y == 2) {
+    run.Perform(kDownEdgeFromRight);
+  } else if (w.y == 3) {
+    run.Perform(kDownEdgeFromUp);
+  }
+  run.EndLine();
+  run.Search(kRB);
+  if (w.x < 3) run.ErrorExit(kEdgePositionMessage);
+  EndSubStep(run);
+}
+
+void OrientLastEdges(Run& run) {
+  run.WriteLine(" III.d: Orientarea muchiilor din ultima felie");
+  if (IsFlipped(run, kLB, 'L')) run.Perform(kEdgePairFlip);
+  EndSubStep(run);
+  if (IsFlipped(run, kDB, 'D')) {
+    run.Perform("B'");
+    run.Perform(kEdgePairFlip);
+    run.Perform("B");
+  }
+  EndSubStep(run);
+  const bool right_flipped = IsFlipped(run, kRB, 'R');
+  const bool up_flipped = IsFlipped(run, kUB, 'U');
+  if (right_flipped && up_flipped) {
+    run.Perform("B B");
+    run.Perform(kEdgePairFlip);
+    run.Perform("B' B'");
+  } else if (right_flipped || up_flipped) {
+    run.ErrorExit(kEdgeOrientationMessage);
+  }
+}
+
+}  // namespace qaro

@@ -1,0 +1,105 @@
+#include "solver/run.h"
+
+#include <string>
+
+#include "page/page.h"
+
+namespace qaro {
+
+bool TwistTable::AllZero() const {
+  for (const auto& column : cells_)
+    for (std::uint8_t cell : column)
+      if (cell != 0) return false;
+  return true;
+}
+
+void Run::Check(const Status& status) {
+  if (!status.ok()) throw RunEnd{status};
+}
+
+void Run::LoadInput() { Check(LoadCube(disk_, kInputFileName, *this)); }
+
+void Run::CreateReport() { Check(disk_.Create(kReportFileName, &report_file_)); }
+
+void Run::BeginPage() {
+  const std::string program = std::string(kProgramName) + " " + kProgramVersion;
+  Check(qaro::BeginPage(disk_, kPageFileName, program, applet_codes, &page_file_));
+}
+
+void Run::CreateLog() { Check(disk_.Create(kLogFileName, &log_file_)); }
+
+void Run::Finish() {
+  Check(FinishPage(disk_, *page_file_, *log_file_, kLogFileName, log_size_));
+  page_file_.reset();
+  log_file_.reset();
+  Check(report_file_->Close());
+  report_file_.reset();
+  Check(AppendNet(disk_, kReportFileName, cube_state, net_grid));
+}
+
+void Run::Write(std::string_view text) { Check(report_file_->Append(text)); }
+
+void Run::WriteLine(std::string_view text) {
+  Write(text);
+  EndLine();
+}
+
+void Run::EndLine() { Write("\r\n"); }
+
+void Run::MakeTurn(Turn turn) {
+  Write(TextToken(turn));
+  Check(log_file_->Append(TextToken(turn)));
+  log_size_ += TextToken(turn).size();
+  Check(page_file_->Append(AppletToken(turn)));
+  TurnCube(cube_state, turn);
+}
+
+void Run::Perform(Moves moves) {
+  moves.ForEach([this](Turn turn) { MakeTurn(turn); });
+}
+
+void Run::Search(Position home) {
+  FindPiece(cube_state, position_table, goal_state.at(home), where);
+}
+
+char Run::FaceColour(char face) const {
+  switch (face) {
+    case 'F': return goal_state.at(2, 2, 1).z;
+    case 'B': return goal_state.at(2, 2, 3).z;
+    case 'L': return goal_state.at(1, 2, 2).x;
+    case 'R': return goal_state.at(3, 2, 2).x;
+    case 'U': return goal_state.at(2, 3, 2).y;
+    default: return goal_state.at(2, 1, 2).y;
+  }
+}
+
+char Run::Facet(Position p, char face) const {
+  const Cubie& cubie = cube_state.at(p);
+  switch (face) {
+    case 'L':
+    case 'R': return cubie.x;
+    case 'D':
+    case 'U': return cubie.y;
+    default: return cubie.z;
+  }
+}
+
+void Run::ReportCheckpoint() {
+  Check(report_file_->Close());
+  report_file_.reset();
+  Check(AppendNet(disk_, kReportFileName, cube_state, net_grid));
+  Check(disk_.OpenAppend(kReportFileName, &report_file_));
+}
+
+void Run::ErrorExit(std::string_view message) {
+  EndLine();
+  WriteLine("Eroare");
+  console_.Write("Eroare\r\n");
+  Check(report_file_->Close());
+  report_file_.reset();
+  Check(FinishPageWithError(*page_file_, message));
+  page_file_.reset();
+  throw RunEnd{Status()};
+}
+
+}  // namespace qaro
