@@ -202,8 +202,8 @@ TEST(NetModelTurn, TPermExchangesSideEdgesAndRightCorners) {
     state = Multiply(state, MoveCubies(move));
   }
   CubieState expected = SolvedCubies();
-  std::swap(expected.corner_piece[0], expected.corner_piece[3]);  // URF, UBR
-  std::swap(expected.edge_piece[0], expected.edge_piece[2]);      // UR, UL
+  std::swap(expected.corner_piece[CornerSlot::kURF], expected.corner_piece[CornerSlot::kUBR]);
+  std::swap(expected.edge_piece[EdgeSlot::kUR], expected.edge_piece[EdgeSlot::kUL]);
   EXPECT_EQ(state, expected);
 }
 

@@ -1,0 +1,165 @@
+// The driver in process: Pas 0 on the pieces, and how a failed file
+// operation ends the run.
+#include "solver/main.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include "cube/turn.h"
+#include "io/memory_disk.h"
+#include "net/net.h"
+#include "solver/places.h"
+
+namespace qaro {
+namespace {
+
+const std::string kSolvedNet =
+    "   VVV      \r\n   VVV      \r\n   VVV      \r\n"
+    "BBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\n"
+    "   GGG      \r\n   GGG      \r\n   GGG      \r\n";
+
+const char kNotACube[] =
+    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
+
+template <typename Edit>
+std::string EditedNet(Edit edit) {
+  MemoryDisk disk;
+  disk.files["in"] = kSolvedNet;
+  CubeData data;
+  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
+  edit(data.cube_state);
+  disk.files["out"] = "";
+  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
+  return disk.files["out"];
+}
+
+struct Outcome {
+  int exit_code;
+  std::string console;
+  MemoryDisk disk;
+};
+
+void RunOn(const std::string& net, Outcome& outcome) {
+  outcome.disk.files["CUBE_IN.TXT"] = net;
+  MemoryConsole console;
+  outcome.exit_code = Main(outcome.disk, console);
+  outcome.console = console.output;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void ExpectPiecesRejected(const std::string& net) {
+  Outcome outcome;
+  RunOn(net, outcome);
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.console, "Eroare\r\n");
+  EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.txt"],
+                       "Pasul O: Verificarea grosiera\r\n\r\nEroare\r\n"));
+  // An empty move value.
+  EXPECT_NE(outcome.disk.files["Rezolv.htm"].find(
+                "<PARAM NAME=\"move\" VALUE=\"\"><PARAM NAME=\"align\""),
+            std::string::npos);
+  EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.htm"],
+                       "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">" +
+                           std::string(kNotACube) + "</font></B></BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(outcome.disk.files.count("QARO.TMP"), 0u);
+}
+
+TEST(PiecesCheckTest, MirroredCornersAreRejected) {
+  SCOPED_TRACE("LDB shows its L colour on D and its D colour on L");
+  ExpectPiecesRejected(EditedNet([](CubeState& c) { std::swap(c.at(kLDB).x, c.at(kLDB).y); }));
+  SCOPED_TRACE("LUF and RUF exchanged their side stickers");
+  ExpectPiecesRejected(EditedNet([](CubeState& c) { std::swap(c.at(kLUF).x, c.at(kRUF).x); }));
+  SCOPED_TRACE("a mirrored corner after turns");
+  ExpectPiecesRejected(EditedNet([](CubeState& c) {
+    constexpr Moves kScramble = "R U F' L D";
+    kScramble.ForEach([&](Turn t) { TurnCube(c, t); });
+    std::swap(c.at(kRDB).y, c.at(kRDB).z);
+  }));
+}
+
+TEST(PiecesCheckTest, TwoStickersSwappedBetweenCubiesAreRejected) {
+  // LUF and UF exchange a sticker: no cubie carries LUF's colours now.
+  ExpectPiecesRejected(EditedNet([](CubeState& c) { std::swap(c.at(kLUF).x, c.at(kUF).z); }));
+}
+
+TEST(PiecesCheckTest, NoCubeReachedByTurnsIsRejected) {
+  std::mt19937 random(11);
+  for (int i = 0; i < 2000; ++i) {
+    std::string net = EditedNet([&](CubeState& c) {
+      for (int k = 0; k < 40; ++k) TurnCube(c, static_cast<Turn>(random() % 12));
+    });
+    Outcome outcome;
+    RunOn(net, outcome);
+    ASSERT_EQ(outcome.console, "") << net;
+    ASSERT_TRUE(EndsWith(outcome.disk.files["Rezolv.txt"], kSolvedNet)) << net;
+  }
+}
+
+TEST(PiecesCheckTest, CornerTwistedInPlacePassesPasZero) {
+  Outcome outcome;
+  RunOn(EditedNet([](CubeState& c) {
+          Cubie& corner = c.at(kLUF);
+          corner = Cubie{corner.y, corner.z, corner.x};
+        }),
+        outcome);
+  EXPECT_EQ(outcome.disk.files.count("QARO.TMP"), 1u);
+  EXPECT_NE(outcome.disk.files["Rezolv.txt"].find(" III.b: Orientarea colturilor\r\n\r\nEroare\r\n"),
+            std::string::npos);
+}
+
+struct IoFailureCase {
+  FileOp op;
+  const char* file;
+  const char* message;
+  bool report_exists;
+};
+
+TEST(MainTest, FailedFileOperationEndsTheRunAtOnce) {
+  const IoFailureCase cases[] = {
+      {FileOp::kOpen, "CUBE_IN.TXT", "Fisierul \"CUBE_IN.TXT\" nu a putut fi deschis (numarul erorii: 5)", false},
+      {FileOp::kRead, "CUBE_IN.TXT", "Fisierul \"CUBE_IN.TXT\" nu a putut fi citit (numarul erorii: 5)", false},
+      {FileOp::kClose, "CUBE_IN.TXT", "Fisierul \"CUBE_IN.TXT\" nu a putut fi inchis (numarul erorii: 5)", false},
+      {FileOp::kCreate, "Rezolv.txt", "Fisierul \"Rezolv.txt\" nu a putut fi creat (numarul erorii: 5)", false},
+      {FileOp::kWrite, "Rezolv.txt", "Fisierul \"Rezolv.txt\" nu a putut fi scris (numarul erorii: 5)", true},
+      {FileOp::kClose, "Rezolv.txt", "Fisierul \"Rezolv.txt\" nu a putut fi inchis (numarul erorii: 5)", true},
+      {FileOp::kCreate, "Rezolv.htm", "Fisierul \"Rezolv.htm\" nu a putut fi creat (numarul erorii: 5)", true},
+      {FileOp::kWrite, "Rezolv.htm", "Fisierul \"Rezolv.htm\" nu a putut fi scris (numarul erorii: 5)", true},
+      {FileOp::kCreate, "QARO.TMP", "Fisierul \"QARO.TMP\" nu a putut fi creat (numarul erorii: 5)", true},
+      {FileOp::kWrite, "QARO.TMP", "Fisierul \"QARO.TMP\" nu a putut fi scris (numarul erorii: 5)", true},
+      {FileOp::kRead, "QARO.TMP", "Fisierul \"QARO.TMP\" nu a putut fi citit (numarul erorii: 5)", true},
+  };
+  const std::string scrambled = EditedNet([](CubeState& c) { TurnCube(c, Turn::R); });
+  for (const IoFailureCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    Outcome outcome;
+    outcome.disk.Fail(c.op, c.file, EIO);
+    RunOn(scrambled, outcome);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.console, std::string(c.message) + "\r\n");
+    EXPECT_EQ(outcome.disk.files.count("Rezolv.txt"), c.report_exists ? 1u : 0u);
+    EXPECT_EQ(outcome.disk.files["Rezolv.txt"].find("Eroare"), std::string::npos);
+  }
+}
+
+TEST(MainTest, WriteFailureStopsAllFurtherWriting) {
+  const std::string scrambled = EditedNet([](CubeState& c) { TurnCube(c, Turn::U); });
+  Outcome outcome;
+  outcome.disk.Fail(FileOp::kWrite, "QARO.TMP", ENOSPC);
+  RunOn(scrambled, outcome);
+  // The first turn wrote its report token, then failed on the log: the page
+  // never got that turn's token, and the report nothing after it.
+  EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.txt"],
+                       " I.a: Piesa din FU\r\nSe gaseste in felia din mijloc (FB) \r\n"
+                       "Are Culoarea F in L. O aducem in FU cu:U_ "))
+      << outcome.disk.files["Rezolv.txt"];
+  EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.htm"], "<PARAM NAME=\"move\" VALUE=\""));
+}
+
+}  // namespace
+}  // namespace qaro

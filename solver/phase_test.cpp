@@ -1,0 +1,239 @@
+// The solving phases one by one, in process: what each leaves solved on many
+// cubes, the report lines of its distinct branches, and the twist search.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "cube/turn.h"
+#include "io/memory_disk.h"
+#include "solver/phases.h"
+#include "solver/places.h"
+#include "solver/run.h"
+
+namespace qaro {
+namespace {
+
+const std::string kSolvedNet =
+    "...VVV......\r\n...VVV......\r\n...VVV......\r\n"
+    "BBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\n"
+    "...GGG......\r\n...GGG......\r\n...GGG......\r\n";
+
+// A run on the given net, stopped where the solving phases begin.
+class StartedRun {
+ public:
+  explicit StartedRun(const std::string& net) {
+    disk.files[kInputFileName] = net;
+    run = std::make_unique<Run>(disk, console);
+    run->LoadInput();
+    run->CreateReport();
+    run->BeginPage();
+    run->CreateLog();
+  }
+  const std::string& Report() { return disk.files[kReportFileName]; }
+
+  MemoryDisk disk;
+  MemoryConsole console;
+  std::unique_ptr<Run> run;
+};
+
+// The net of the solved cube changed by edit, drawn in the solved frame.
+template <typename Edit>
+std::string EditedNet(Edit edit) {
+  MemoryDisk disk;
+  disk.files["in"] = kSolvedNet;
+  CubeData data;
+  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
+  edit(data.cube_state);
+  disk.files["out"] = "";
+  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
+  return disk.files["out"];
+}
+
+std::string NetAfter(Moves moves) {
+  return EditedNet([&](CubeState& cube) { moves.ForEach([&](Turn t) { TurnCube(cube, t); }); });
+}
+
+// The solved net with its colour letters given to the faces in another
+// order, then scrambled by random turns.
+std::string RandomNet(std::mt19937& random) {
+  std::string letters = "VBRAPG";
+  std::shuffle(letters.begin(), letters.end(), random);
+  std::string net = kSolvedNet;
+  for (char& c : net) {
+    std::size_t i = std::string("VBRAPG").find(c);
+    if (i != std::string::npos) c = letters[i];
+  }
+  MemoryDisk disk;
+  disk.files["in"] = net;
+  CubeData data;
+  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
+  const int turns = static_cast<int>(random() % 60);
+  for (int i = 0; i < turns; ++i) TurnCube(data.cube_state, static_cast<Turn>(random() % 12));
+  disk.files["out"] = "";
+  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
+  return disk.files["out"];
+}
+
+bool LayersHome(const Run& run, int last_z) {
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y)
+      for (int z = 1; z <= last_z; ++z)
+        if (!(run.cube_state.at(x, y, z) == run.goal_state.at(x, y, z))) return false;
+  return true;
+}
+
+TEST(PhaseTest, EachPhaseLeavesItsLayersSolved) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 3000; ++i) {
+    StartedRun started(RandomNet(random));
+    qaro::Run& run = *started.run;
+    SolveFrontEdges(run);
+    for (Position edge : {kUF, kLF, kRF, kDF}) ASSERT_TRUE(run.IsHome(edge)) << i;
+    SolveFrontCorners(run);
+    ASSERT_TRUE(LayersHome(run, 1)) << i;
+    SolveMiddleSlice(run);
+    ASSERT_TRUE(LayersHome(run, 2)) << i;
+    PlaceLastCorners(run);
+    OrientLastCorners(run);
+    for (Position corner : {kLUB, kRUB, kLDB, kRDB}) ASSERT_TRUE(run.IsHome(corner)) << i;
+    ASSERT_TRUE(LayersHome(run, 2)) << i;
+    PlaceLastEdges(run);
+    OrientLastEdges(run);
+    ASSERT_TRUE(LayersHome(run, 3)) << i;
+  }
+}
+
+// The report text from the first occurrence of from up to the next one of
+// to, both included.
+std::string Between(const std::string& report, const std::string& from, const std::string& to) {
+  std::size_t start = report.find(from);
+  if (start == std::string::npos) return "(no " + from + ")";
+  std::size_t end = report.find(to, start + from.size());
+  if (end == std::string::npos) return "(no " + to + ")";
+  return report.substr(start, end + to.size() - start);
+}
+
+void Exchange(char& a, char& b) { std::swap(a, b); }
+
+struct BranchCase {
+  const char* name;
+  std::string net;
+  const char* from;
+  const char* to;
+  std::string expected;
+};
+
+TEST(PhaseTest, FrontLayerBranchReports) {
+  const BranchCase cases[] = {
+      {"UF piece home but flipped",
+       EditedNet([](CubeState& c) { Exchange(c.at(kUF).y, c.at(kUF).z); }), " I.a:", " I.b:",
+       " I.a: Piesa din FU\r\nSe gaseste in felia din fata\r\nO pozitionam in FR : F \r\n"
+       "Culoarea F este in R. Aducem piesa in FU cu: R U \r\n I.b:"},
+      {"UF piece at RD with its F colour facing D", NetAfter("F R'"), " I.a:", " I.b:",
+       " I.a: Piesa din FU\r\nSe gaseste in felia din mijloc (FB) \r\n"
+       "O aducem din RD in RU : R R \r\nAre Culoarea F in U. O aducem in FU cu:R_ F_ \r\n I.b:"},
+      {"UF piece at RB with its F colour facing B", NetAfter("F R R"), " I.a:", " I.b:",
+       " I.a: Piesa din FU\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
+       "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n I.b:"},
+      {"UF piece at DB", NetAfter("F F D D"), " I.a:", " I.b:",
+       " I.a: Piesa din FU\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : B \r\n"
+       "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n I.b:"},
+      {"UF piece at RB with its F colour facing R", NetAfter("U' R"), " I.a:", " I.b:",
+       " I.a: Piesa din FU\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
+       "Are culoarea F in R. O aducem in FU cu: R_ U \r\n I.b:"},
+      {"LF piece home but flipped: the I.c heading continues the line",
+       EditedNet([](CubeState& c) { Exchange(c.at(kLF).x, c.at(kLF).z); }), " I.b:", "FR\r\n",
+       " I.b: Piesa din FL\r\nPiesa se gaseste in L\r\nO aducem in FL cu: \r\n"
+       "Ii schimbam orientarea cu: U_ L D F U  I.c: Piesa din FR\r\n"},
+      {"RF piece home but flipped",
+       EditedNet([](CubeState& c) { Exchange(c.at(kRF).x, c.at(kRF).z); }), " I.c:", " I.d:",
+       " I.c: Piesa din FR\r\n"
+       "Piesa are culoarea F in R. O aducem cu culoarea in F cu: U L_ R_ D_ F_ L U_ \r\n I.d:"},
+      // The lift takes the twisted corner to LDB, three B turns up to LUB.
+      {"LUF corner home but twisted in I.e",
+       EditedNet([](CubeState& c) {
+         Cubie& corner = c.at(kLUF);
+         corner = Cubie{corner.z, corner.x, corner.y};
+         Cubie& other = c.at(kRDB);
+         other = Cubie{other.y, other.z, other.x};
+       }),
+       " I.e:", "...", " I.e: Piesa din FLU\r\nAducem Piesa in FLU cu: U B U_ B B B U B_ U_ L_ B B L \r\n..."},
+      {"I.h without turns", kSolvedNet, " I.h:", "...", " I.h: Piesa din FRD\r\n\r\n..."},
+      {"I.h with turns",
+       EditedNet([](CubeState& c) {
+         Cubie& corner = c.at(kRDF);
+         corner = Cubie{corner.z, corner.x, corner.y};
+         Cubie& other = c.at(kRUB);
+         other = Cubie{other.y, other.z, other.x};
+       }),
+       " I.h:", "...",
+       " I.h: Piesa din FRD\r\nAducem Piesa in FRD cu: D B D_ B B B D B_ D_ R_ B B R \r\n\r\n..."},
+  };
+  for (const BranchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedRun started(c.net);
+    SolveFrontEdges(*started.run);
+    SolveFrontCorners(*started.run);
+    EXPECT_EQ(Between(started.Report(), c.from, c.to), c.expected);
+    EXPECT_TRUE(LayersHome(*started.run, 1));
+  }
+}
+
+struct TwistCase {
+  std::uint8_t lub, rub, ldb, rdb;
+  TwistChoice choice;
+};
+
+// Every pattern whose values add up to a multiple of 3, with the first
+// combination of operations that brings it to 0.
+const TwistCase kSolvableTwists[] = {
+    {0, 0, 0, 0, {0, 0, 0}}, {0, 0, 1, 2, {3, 3, 4}}, {0, 0, 2, 1, {3, 4, 4}},
+    {0, 1, 0, 2, {2, 3, 3}}, {0, 1, 1, 1, {0, 1, 1}}, {0, 1, 2, 0, {2, 4, 4}},
+    {0, 2, 0, 1, {2, 2, 3}}, {0, 2, 1, 0, {2, 2, 4}}, {0, 2, 2, 2, {0, 0, 1}},
+    {1, 0, 0, 2, {1, 3, 3}}, {1, 0, 1, 1, {0, 2, 2}}, {1, 0, 2, 0, {1, 4, 4}},
+    {1, 1, 0, 1, {0, 4, 4}}, {1, 1, 1, 0, {0, 3, 3}}, {1, 1, 2, 2, {0, 3, 4}},
+    {1, 2, 0, 0, {1, 2, 2}}, {1, 2, 1, 2, {0, 2, 3}}, {1, 2, 2, 1, {0, 2, 4}},
+    {2, 0, 0, 1, {1, 1, 3}}, {2, 0, 1, 0, {1, 1, 4}}, {2, 0, 2, 2, {0, 0, 2}},
+    {2, 1, 0, 0, {1, 1, 2}}, {2, 1, 1, 2, {0, 1, 3}}, {2, 1, 2, 1, {0, 1, 4}},
+    {2, 2, 0, 2, {0, 0, 4}}, {2, 2, 1, 1, {0, 1, 2}}, {2, 2, 2, 0, {0, 0, 3}},
+};
+
+TEST(TwistSearchTest, FindsTheFirstCombinationOrNone) {
+  StartedRun started(kSolvedNet);
+  qaro::Run& run = *started.run;
+  for (const TwistCase& c : kSolvableTwists) {
+    run.twist_table.at(1, 3) = c.lub;
+    run.twist_table.at(3, 3) = c.rub;
+    run.twist_table.at(1, 1) = c.ldb;
+    run.twist_table.at(3, 1) = c.rdb;
+    SearchTwists(run);
+    EXPECT_EQ(run.twist_choice.a, c.choice.a);
+    EXPECT_EQ(run.twist_choice.b, c.choice.b);
+    EXPECT_EQ(run.twist_choice.c, c.choice.c);
+  }
+  const std::uint8_t unsolvable[][4] = {{1, 0, 0, 0}, {0, 2, 0, 0}, {1, 1, 0, 0}, {2, 2, 2, 2}};
+  for (const auto& pattern : unsolvable) {
+    run.twist_table.at(1, 3) = pattern[0];
+    run.twist_table.at(3, 3) = pattern[1];
+    run.twist_table.at(1, 1) = pattern[2];
+    run.twist_table.at(3, 1) = pattern[3];
+    SearchTwists(run);
+    EXPECT_EQ(run.twist_choice.a, 5);
+    EXPECT_EQ(run.twist_choice.b, 5);
+    EXPECT_EQ(run.twist_choice.c, 5);
+  }
+}
+
+TEST(TwistSearchTest, AppliesFirstThenLaterSequences) {
+  StartedRun started(kSolvedNet);
+  TwistApply(*started.run, 0, 0, 1);
+  TwistApply(*started.run, 2, 3, 4);
+  EXPECT_EQ(started.disk.files[kLogFileName],
+            "B B D_ B B D B D_ B D "
+            "B_ D_ B B D B D_ B D B_ B B U_ B B U B U_ B U B B R_ B B R B R_ B R ");
+}
+
+}  // namespace
+}  // namespace qaro
