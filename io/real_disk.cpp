@@ -9,6 +9,14 @@ namespace qaro {
 
 namespace {
 
+// Closes fd once; the destructor then has nothing left to close.
+Status CloseFile(const std::string& name, int& fd) {
+  int closing = fd;
+  fd = -1;
+  if (::close(closing) != 0) return Status::IoError(FileOp::kClose, name, errno);
+  return Status();
+}
+
 class PosixWritableFile : public WritableFile {
  public:
   PosixWritableFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
@@ -28,12 +36,7 @@ class PosixWritableFile : public WritableFile {
     return Status();
   }
 
-  Status Close() override {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) return Status::IoError(FileOp::kClose, name_, errno);
-    return Status();
-  }
+  Status Close() override { return CloseFile(name_, fd_); }
 
  private:
   std::string name_;
@@ -58,12 +61,7 @@ class PosixReadableFile : public ReadableFile {
     }
   }
 
-  Status Close() override {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) return Status::IoError(FileOp::kClose, name_, errno);
-    return Status();
-  }
+  Status Close() override { return CloseFile(name_, fd_); }
 
  private:
   std::string name_;
