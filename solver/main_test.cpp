@@ -12,29 +12,17 @@
 #include "io/memory_disk.h"
 #include "net/net.h"
 #include "solver/places.h"
+#include "tests/support/edited_net.h"
 
 namespace qaro {
 namespace {
 
-const std::string kSolvedNet =
-    "   VVV      \r\n   VVV      \r\n   VVV      \r\n"
-    "BBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\n"
-    "   GGG      \r\n   GGG      \r\n   GGG      \r\n";
+using test::EditedNet;
+using test::kSolvedNet;
+
 
 const char kNotACube[] =
     "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
-
-template <typename Edit>
-std::string EditedNet(Edit edit) {
-  MemoryDisk disk;
-  disk.files["in"] = kSolvedNet;
-  CubeData data;
-  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
-  edit(data.cube_state);
-  disk.files["out"] = "";
-  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
-  return disk.files["out"];
-}
 
 struct Outcome {
   int exit_code;

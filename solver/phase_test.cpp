@@ -11,14 +11,14 @@
 #include "solver/phases.h"
 #include "solver/places.h"
 #include "solver/run.h"
+#include "tests/support/edited_net.h"
 
 namespace qaro {
 namespace {
 
-const std::string kSolvedNet =
-    "...VVV......\r\n...VVV......\r\n...VVV......\r\n"
-    "BBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\nBBBRRRAAAPPP\r\n"
-    "...GGG......\r\n...GGG......\r\n...GGG......\r\n";
+using test::EditedNet;
+using test::kSolvedNet;
+
 
 // A run on the given net, stopped where the solving phases begin.
 class StartedRun {
@@ -37,19 +37,6 @@ class StartedRun {
   MemoryConsole console;
   std::unique_ptr<Run> run;
 };
-
-// The net of the solved cube changed by edit, drawn in the solved frame.
-template <typename Edit>
-std::string EditedNet(Edit edit) {
-  MemoryDisk disk;
-  disk.files["in"] = kSolvedNet;
-  CubeData data;
-  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
-  edit(data.cube_state);
-  disk.files["out"] = "";
-  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
-  return disk.files["out"];
-}
 
 std::string NetAfter(Moves moves) {
   return EditedNet([&](CubeState& cube) { moves.ForEach([&](Turn t) { TurnCube(cube, t); }); });

@@ -1,0 +1,384 @@
+#include "tests/e2e_support.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace qaro::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const kOutputNames[] = {"Rezolv.txt", "Rezolv.htm", "QARO.TMP"};
+const char kInputName[] = "CUBE_IN.TXT";
+// The input gets this mtime before each run, so that any write to it, even
+// within the same second, shows.
+constexpr time_t kInputTime = 1000000000;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+int OpenOrFail(const std::string& path, int flags) {
+  int fd = open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) Fail("cannot open " + path);
+  return fd;
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+  while (!bytes.empty()) {
+    ssize_t done = write(fd, bytes.data(), bytes.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) Fail("cannot write " + path);
+    bytes.remove_prefix(static_cast<size_t>(done));
+  }
+}
+
+// Reads up to size bytes, fewer only at the end of the file.
+size_t ReadChunk(int fd, char* buffer, size_t size, const std::string& path) {
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = read(fd, buffer + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail("cannot read " + path);
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+  int in = OpenOrFail(from, O_RDONLY);
+  int out = OpenOrFail(to, O_WRONLY | O_CREAT | O_TRUNC);
+  char buffer[1 << 16];
+  while (size_t got = ReadChunk(in, buffer, sizeof buffer, from)) {
+    WriteAll(out, std::string_view(buffer, got), to);
+  }
+  close(in);
+  if (close(out) != 0) Fail("cannot close " + to);
+}
+
+// Compares in chunks, so that big inputs never sit in memory.
+bool SameContent(const std::string& a, const std::string& b) {
+  int fa = OpenOrFail(a, O_RDONLY);
+  int fb = OpenOrFail(b, O_RDONLY);
+  std::vector<char> left(1 << 16), right(1 << 16);
+  bool same = true;
+  while (same) {
+    size_t got_a = ReadChunk(fa, left.data(), left.size(), a);
+    size_t got_b = ReadChunk(fb, right.data(), right.size(), b);
+    same = got_a == got_b && std::memcmp(left.data(), right.data(), got_a) == 0;
+    if (got_a == 0) break;
+  }
+  close(fa);
+  close(fb);
+  return same;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::string Escape(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\\' || c == '"') out += std::string("\\") + static_cast<char>(c);
+    else if (c >= 0x20 && c < 0x7f) out += static_cast<char>(c);
+    else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    }
+  }
+  return out + "\"";
+}
+
+// The line that starts at start, line end included, at most 200 bytes.
+std::string LineFrom(std::string_view text, size_t start) {
+  if (start >= text.size()) return "(end of file)";
+  size_t end = text.find('\n', start);
+  size_t length = (end == std::string_view::npos ? text.size() : end + 1) - start;
+  return Escape(text.substr(start, std::min<size_t>(length, 200)));
+}
+
+[[noreturn]] void StartChild(const std::string& binary, const std::string& dir,
+                             const RunLimits& limits, int out, int err) {
+  int in = open("/dev/null", O_RDONLY);
+  if (chdir(dir.c_str()) != 0 || in < 0) _exit(126);
+  dup2(in, STDIN_FILENO);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  if (limits.file_size != RLIM_INFINITY) {
+    struct rlimit limit = {limits.file_size, limits.file_size};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
+  // Past the size limit a write must fail with EFBIG rather than kill.
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, nullptr);
+  execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// Reads both pipes to their end; false when the deadline came first.
+bool Collect(int out, int err, Clock::time_point deadline, RunResult& result) {
+  pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+  std::string* sinks[2] = {&result.console, &result.errors};
+  int open_pipes = 2;
+  while (open_pipes > 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    if (poll(fds, 2, static_cast<int>(left.count())) < 0) {
+      if (errno == EINTR) continue;
+      Fail("poll");
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        sinks[i]->append(buffer, static_cast<size_t>(got));
+      } else if (got == 0 || errno != EINTR) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_pipes;
+      }
+    }
+  }
+  return true;
+}
+
+// Waits for the child until the deadline, then kills it.
+void Reap(pid_t pid, Clock::time_point deadline, bool in_time,
+          RunResult& result) {
+  int status = 0;
+  struct rusage usage = {};
+  while (true) {
+    pid_t done = wait4(pid, &status, in_time ? WNOHANG : 0, &usage);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) Fail("wait4");
+    if (in_time && Clock::now() >= deadline) {
+      in_time = false;
+      kill(pid, SIGKILL);
+    }
+    if (in_time) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  result.finished = in_time;
+  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  result.max_rss_kb = usage.ru_maxrss;
+}
+
+void CheckEnd(const std::string& expected, const RunResult& run,
+              const RunLimits& limits, std::vector<std::string>& problems) {
+  if (!run.finished) {
+    problems.push_back("the run did not end within " +
+                       std::to_string(limits.timeout_seconds) + " s");
+  }
+  if (run.signal != 0) {
+    problems.push_back("the run was ended by signal " + std::to_string(run.signal));
+  }
+  int want = std::stoi(ReadFile(expected + "/exit_code"));
+  if (run.exit_code != want) {
+    problems.push_back("exit code " + std::to_string(run.exit_code) +
+                       ", expected " + std::to_string(want));
+  }
+  std::string console = FirstDifference(ReadFile(expected + "/console"), run.console);
+  if (!console.empty()) problems.push_back("console: " + console);
+  if (!run.errors.empty()) {
+    problems.push_back("standard error is not empty: " +
+                       Escape(run.errors.substr(0, 200)));
+  }
+}
+
+void CheckOutputs(const std::string& expected, const std::string& dir,
+                  const std::set<std::string>& left_alone,
+                  std::vector<std::string>& problems) {
+  for (const char* name : kOutputNames) {
+    if (left_alone.count(name) != 0) continue;
+    std::string want = expected + "/" + name;
+    std::string got = dir + "/" + name;
+    struct stat st;
+    bool have = lstat(got.c_str(), &st) == 0;
+    if (!Exists(want)) {
+      if (have) problems.push_back(std::string(name) + " must not be created");
+    } else if (!have) {
+      problems.push_back(std::string(name) + " was not created");
+    } else if (!S_ISREG(st.st_mode)) {
+      problems.push_back(std::string(name) + " is not a regular file");
+    } else {
+      std::string diff = FirstDifference(ReadFile(want), ReadFile(got));
+      if (!diff.empty()) problems.push_back(std::string(name) + ": " + diff);
+    }
+  }
+}
+
+void CheckListing(const std::string& dir, const std::set<std::string>& left_alone,
+                  bool has_input, std::vector<std::string>& problems) {
+  std::set<std::string> allowed(left_alone);
+  allowed.insert(std::begin(kOutputNames), std::end(kOutputNames));
+  if (has_input) allowed.insert(kInputName);
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) Fail("cannot list " + dir);
+  while (dirent* entry = readdir(listing)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != ".." && allowed.count(name) == 0) {
+      problems.push_back("unexpected entry in the directory: " + Escape(name));
+    }
+  }
+  closedir(listing);
+}
+
+void SetInputTime(const std::string& path) {
+  struct timespec times[2] = {{kInputTime, 0}, {kInputTime, 0}};
+  if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) Fail("cannot set times of " + path);
+}
+
+void CheckInput(const std::string& source, const std::string& path,
+                std::vector<std::string>& problems) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    problems.push_back("the input file is gone or no longer a regular file");
+    return;
+  }
+  if (st.st_mtim.tv_sec != kInputTime || st.st_mtim.tv_nsec != 0) {
+    problems.push_back("the input file's mtime changed");
+  }
+  if (!SameContent(source, path)) problems.push_back("the input file's bytes changed");
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                        "/qaro-e2e-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) Fail("cannot create a directory in " + pattern);
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  nftw(
+      path_.c_str(),
+      [](const char* path, const struct stat*, int, struct FTW*) { return remove(path); },
+      16, FTW_DEPTH | FTW_PHYS);
+}
+
+RunResult RunQaro(const std::string& binary, const std::string& dir,
+                  const RunLimits& limits) {
+  if (access(binary.c_str(), X_OK) != 0) Fail("no qaro program at " + binary);
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) Fail("pipe2");
+  RunResult result;
+  auto start = Clock::now();
+  auto deadline = start + std::chrono::seconds(limits.timeout_seconds);
+  pid_t pid = fork();
+  if (pid < 0) Fail("fork");
+  if (pid == 0) StartChild(binary, dir, limits, out[1], err[1]);
+  close(out[1]);
+  close(err[1]);
+  bool in_time = Collect(out[0], err[0], deadline, result);
+  Reap(pid, deadline, in_time, result);
+  for (int fd : {out[0], err[0]}) close(fd);
+  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return result;
+}
+
+CaseOutcome RunCase(const CaseRun& spec) {
+  CaseOutcome outcome;
+  outcome.dir = std::make_shared<TempDir>();
+  const std::string& dir = outcome.dir->path();
+  std::string source = spec.input_from.empty() ? spec.case_dir + "/" + kInputName
+                                               : spec.input_from;
+  bool has_input = Exists(source);
+  if (!has_input && !spec.input_from.empty()) Fail("no input at " + source);
+  std::string input = outcome.dir->File(kInputName);
+  if (has_input) {
+    CopyFile(source, input);
+    SetInputTime(input);
+  }
+  if (spec.prepare) spec.prepare(dir);
+  outcome.run = RunQaro(spec.binary, dir, spec.limits);
+  const std::string expected = spec.case_dir + "/expected";
+  CheckEnd(expected, outcome.run, spec.limits, outcome.problems);
+  CheckOutputs(expected, dir, spec.left_alone, outcome.problems);
+  CheckListing(dir, spec.left_alone, has_input, outcome.problems);
+  if (has_input) CheckInput(source, input, outcome.problems);
+  return outcome;
+}
+
+std::string Describe(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) text += problem + "\n";
+  return text;
+}
+
+std::string FirstDifference(std::string_view expected, std::string_view actual) {
+  auto [left, right] = std::mismatch(expected.begin(), expected.end(),
+                                     actual.begin(), actual.end());
+  if (left == expected.end() && right == actual.end()) return "";
+  size_t at = static_cast<size_t>(left - expected.begin());
+  std::string_view before = expected.substr(0, at);
+  size_t line_start = before.rfind('\n');
+  line_start = line_start == std::string_view::npos ? 0 : line_start + 1;
+  size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+  return "first difference at byte " + std::to_string(at) + " (line " +
+         std::to_string(line) + ", column " + std::to_string(at - line_start + 1) +
+         ")\n  expected line: " + LineFrom(expected, line_start) +
+         "\n  actual line:   " + LineFrom(actual, line_start) + "\n  sizes: expected " +
+         std::to_string(expected.size()) + ", actual " + std::to_string(actual.size());
+}
+
+std::vector<std::string> CaseNames(
+    const std::string& fixtures,
+    const std::function<bool(const std::string&)>& keep) {
+  std::vector<std::string> names;
+  DIR* listing = opendir(fixtures.c_str());
+  if (listing == nullptr) Fail("cannot list " + fixtures);
+  while (dirent* entry = readdir(listing)) {
+    std::string name = entry->d_name;
+    struct stat st;
+    std::string path = fixtures + "/" + name;
+    if (name == "." || name == ".." || lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode) && keep(name)) names.push_back(name);
+  }
+  closedir(listing);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadFile(const std::string& path) {
+  int fd = OpenOrFail(path, O_RDONLY);
+  std::string content;
+  char buffer[1 << 16];
+  while (size_t got = ReadChunk(fd, buffer, sizeof buffer, path)) content.append(buffer, got);
+  close(fd);
+  return content;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  int fd = OpenOrFail(path, O_WRONLY | O_CREAT | O_TRUNC);
+  WriteAll(fd, bytes, path);
+  if (close(fd) != 0) Fail("cannot close " + path);
+}
+
+}  // namespace qaro::e2e
