@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs every test of the viewer: the cube model and page reader under Node,
+# the pages of the built solver, and the viewer itself in headless Chromium.
+# Usage: run_tests.sh QARO_BIN_PATH   (the built qaro program)
+set -euo pipefail
+
+if [ "$#" -ne 1 ]; then
+  echo "usage: $0 QARO_BIN_PATH" >&2
+  exit 2
+fi
+if [ ! -x "$1" ] || [ -d "$1" ]; then
+  echo "not an executable program: $1" >&2
+  exit 2
+fi
+QARO_BIN="$(realpath -- "$1")"
+export QARO_BIN
+
+cd "$(dirname "$0")"
+bash ./setup.sh </dev/null
+
+node --test \
+  test/model.test.js \
+  test/page.test.js \
+  test/program.test.js \
+  test/e2e.test.js </dev/null

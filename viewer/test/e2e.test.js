@@ -1,0 +1,298 @@
+// The viewer in headless Chromium, opened from disk, driven like a user.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+const Q = require('../cube-model.js');
+const net = require('./support/net.js');
+const pages = require('./support/page.js');
+const { SKIP_REASON, runQaro } = require('./support/program.js');
+const { LETTERS, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
+
+const VIEWER = path.resolve(__dirname, '..', 'index.html');
+const SCREENSHOT = path.resolve(__dirname, '..', 'screenshot.png');
+const FAST_MS = 20;
+const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ';
+const FLAGS = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+
+let context;
+let profile;
+const outsideRequests = [];
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-viewer-e2e-'));
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
+}
+
+test.before(async () => {
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-viewer-profile-'));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--headless', ...FLAGS],
+    viewport: { width: 1100, height: 820 },
+  });
+  context.on('request', (r) => { if (!r.url().startsWith('file:')) outsideRequests.push(r.url()); });
+});
+
+test.after(async () => {
+  if (context) await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+function writeScratch(name, text) {
+  const dir = fs.mkdtempSync(path.join(scratch, 'page-'));
+  const file = path.join(dir, name);
+  fs.writeFileSync(file, text, 'latin1');
+  return file;
+}
+
+async function openViewer(t) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  t.after(async () => {
+    await page.close();
+    assert.deepEqual(problems, [], 'no script errors in the viewer');
+    assert.deepEqual(outsideRequests, [], 'the viewer asks for nothing outside the disk');
+  });
+  await page.goto(pathToFileURL(VIEWER).href);
+  await setDuration(page, FAST_MS);
+  return page;
+}
+
+async function setDuration(page, ms) {
+  await page.$eval('#durata', (el, v) => {
+    el.value = String(v);
+    el.dispatchEvent(new Event('input'));
+  }, ms);
+}
+
+function cubeInfo(page) {
+  return page.$eval('#cub', (el) => ({
+    state: el.dataset.stare, index: Number(el.dataset.index), total: Number(el.dataset.total), mode: el.dataset.redare,
+  }));
+}
+
+async function settled(page, index) {
+  await page.waitForFunction((i) => {
+    const d = document.querySelector('#cub').dataset;
+    return d.index === String(i) && d.redare === 'oprit';
+  }, index, { timeout: 60000 });
+  return cubeInfo(page);
+}
+
+async function press(page, n) {
+  await page.click(`#buton${n}`);
+}
+
+async function counterText(page) {
+  return page.textContent('#contor');
+}
+
+function stateAfter(pos, moves, k) {
+  return Q.toCodes(Q.replay(Q.fromCodes(pos), moves.slice(0, k)));
+}
+
+// Walks through the seven buttons on a loaded page and checks every position
+// against the model's replay of the page's own values.
+async function exercise(page, pos, moves) {
+  const n = moves.length;
+  const final = stateAfter(pos, moves, n);
+  let info = await settled(page, 0);
+  assert.deepEqual(info, { state: pos, index: 0, total: n, mode: 'oprit' });
+  assert.equal(await counterText(page), `mutarea 0 din ${n}`);
+  assert.equal(await page.$$eval('#mutari li', (l) => l.map((x) => x.textContent).join(' ')),
+    moves.map(Q.displayToken).join(' '));
+
+  await press(page, 7);
+  assert.equal((await settled(page, n)).state, final);
+  assert.equal(await counterText(page), `mutarea ${n} din ${n}`);
+
+  await press(page, 1);
+  assert.equal((await settled(page, 0)).state, pos);
+
+  await press(page, 5);
+  assert.equal((await settled(page, 1)).state, stateAfter(pos, moves, 1));
+  assert.equal(await counterText(page), `mutarea 1 din ${n}`);
+  assert.deepEqual(await page.$$eval('#mutari li.curenta', (l) => l.map((x) => x.textContent)), [Q.displayToken(moves[0])]);
+  await press(page, 5);
+  assert.equal((await settled(page, 2)).state, stateAfter(pos, moves, 2));
+  await press(page, 3);
+  assert.equal((await settled(page, 1)).state, stateAfter(pos, moves, 1));
+
+  await press(page, 6);
+  assert.equal((await settled(page, n)).state, final);
+  await press(page, 2);
+  assert.equal((await settled(page, 0)).state, pos);
+  return final;
+}
+
+function handMadeCase(seed) {
+  const scramble = net.scramble(seed, 20);
+  const grid = net.applyMoves(net.solvedGrid(LETTERS), scramble);
+  return { pos: net.appletCodes(grid), moves: net.appletTokens(net.inverseMoves(scramble)) };
+}
+
+test('hand-made page: the seven buttons replay the moves and end solved', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(21);
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+  const final = await exercise(page, c.pos, c.moves);
+  assert.ok(Q.isSolvedCodes(final));
+  assert.equal(await page.isHidden('#eroare'), true);
+  assert.equal(await page.isHidden('#mesaj'), true);
+
+  await press(page, 5);
+  await press(page, 5);
+  await press(page, 5);
+  await settled(page, 3);
+  await page.screenshot({ path: SCREENSHOT });
+});
+
+test('button 4 stops the series after the turn in progress', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(22);
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+  await settled(page, 0);
+  await setDuration(page, 150);
+  await press(page, 6);
+  await page.waitForFunction(() => Number(document.querySelector('#cub').dataset.index) >= 2);
+  await press(page, 4);
+  await page.waitForFunction(() => document.querySelector('#cub').dataset.redare === 'oprit');
+  const stopped = await cubeInfo(page);
+  assert.ok(stopped.index >= 2 && stopped.index < c.moves.length, `stopped at ${stopped.index}`);
+  assert.equal(stopped.state, stateAfter(c.pos, c.moves, stopped.index));
+  await page.waitForTimeout(400);
+  assert.deepEqual(await cubeInfo(page), stopped, 'nothing moves after the stop');
+});
+
+test('a quarter turn is animated: halfway the layer stands between its places', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(23);
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+  await settled(page, 0);
+  await setDuration(page, 1200);
+  await press(page, 5);
+  await page.waitForTimeout(500);
+  const turning = await page.$$eval('.cubie', (l) => l.filter((x) => x.style.transform.includes('matrix3d')).length);
+  assert.equal(turning, 9);
+  assert.equal((await cubeInfo(page)).state, c.pos, 'the stickers change only when the turn is done');
+  const after = await settled(page, 1);
+  assert.equal(after.state, stateAfter(c.pos, c.moves, 1));
+  assert.equal(await page.$$eval('.cubie', (l) => l.filter((x) => x.style.transform.includes('matrix3d')).length), 0);
+});
+
+test('dragging with the mouse turns the view, not the cube', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(24);
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+  await settled(page, 0);
+  const before = await page.getAttribute('#cub', 'data-vedere');
+  const box = await page.locator('#scena').boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2 + 80, box.y + box.height / 2 + 30, { steps: 5 });
+  await page.mouse.up();
+  const after = await page.getAttribute('#cub', 'data-vedere');
+  const [bx, by] = before.split(',').map(Number);
+  assert.equal(after, `${bx - 15},${by + 40}`);
+  assert.equal((await cubeInfo(page)).state, c.pos);
+});
+
+test('a page dropped on the viewer is loaded like a picked one', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(25);
+  const text = pages.goodPage(c.pos, c.moves);
+  await page.evaluate((html) => {
+    const data = new DataTransfer();
+    data.items.add(new File([html], 'Rezolv.htm', { type: 'text/html' }));
+    document.querySelector('#alegere').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, text);
+  const info = await settled(page, 0);
+  assert.equal(info.state, c.pos);
+  assert.equal(info.total, c.moves.length);
+});
+
+test('hand-made error page: the message shows as text over the start position', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(26);
+  const message = 'Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href="desfa.htm">desf&atilde; cubul</a><img src=x onerror="document.title=1">';
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.errorPage(c.pos, c.moves.slice(0, 5), message)));
+  const info = await settled(page, 0);
+  assert.deepEqual(info, { state: c.pos, index: 0, total: 5, mode: 'oprit' });
+  assert.equal(await page.isVisible('#eroare'), true);
+  assert.equal(await page.textContent('#eroare-text'), 'Muchiile din ultima fatã nu pot fi orientate. Singura optiune: desfã cubul');
+  assert.equal(await page.$$eval('#eroare a, #eroare img', (l) => l.length), 0);
+  await press(page, 7);
+  assert.equal((await settled(page, 5)).state, stateAfter(c.pos, c.moves, 5));
+  assert.equal(await page.textContent('#pozitie'), 'Poziția în care programul s-a oprit');
+});
+
+test('a file that is not such a page gets a message and no cube', async (t) => {
+  const page = await openViewer(t);
+  await page.setInputFiles('#fisier', writeScratch('note.htm', '<html><body>Salut</body></html>'));
+  await page.waitForSelector('#mesaj', { state: 'visible' });
+  assert.equal(await page.textContent('#mesaj'), NOT_A_PAGE + 'lipsește parametrul pos.');
+  assert.equal(await page.getAttribute('#cub', 'data-stare'), '');
+  assert.equal(await counterText(page), 'Nicio pagină încărcată');
+  for (let n = 1; n <= 7; n++) assert.equal(await page.isDisabled(`#buton${n}`), true, `button ${n}`);
+
+  const c = handMadeCase(27);
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+  assert.equal((await settled(page, 0)).state, c.pos);
+  assert.equal(await page.isHidden('#mesaj'), true);
+});
+
+for (const c of SOLVABLE.slice(0, 3)) {
+  test(`solver page, ${c.name}: replayed with the seven buttons`, { skip: SKIP_REASON }, async (t) => {
+    const run = runQaro(net.netText(c.grid));
+    t.after(run.remove);
+    const page = await openViewer(t);
+    await page.setInputFiles('#fisier', run.pagePath);
+    const parsed = Q.parsePage(run.page);
+    assert.equal(parsed.pos, net.appletCodes(c.grid));
+    if (parsed.moves.length < 2) {
+      const info = await settled(page, 0);
+      assert.deepEqual(info, { state: parsed.pos, index: 0, total: parsed.moves.length, mode: 'oprit' });
+      assert.ok(Q.isSolvedCodes(info.state));
+      return;
+    }
+    assert.ok(Q.isSolvedCodes(await exercise(page, parsed.pos, parsed.moves)));
+  });
+}
+
+for (const c of UNSOLVABLE.slice(0, 2)) {
+  test(`solver page, ${c.name}: the error message and the start position`, { skip: SKIP_REASON }, async (t) => {
+    const run = runQaro(net.netText(c.grid));
+    t.after(run.remove);
+    const page = await openViewer(t);
+    await page.setInputFiles('#fisier', run.pagePath);
+    const pos = net.appletCodes(c.grid);
+    const info = await settled(page, 0);
+    assert.equal(info.state, pos);
+    assert.equal(await page.textContent('#eroare-text'), c.message);
+    assert.equal(await page.isVisible('#eroare'), true);
+    const moves = Q.parsePage(run.page).moves;
+    assert.equal(info.total, moves.length);
+    if (moves.length === 0) {
+      for (let n = 5; n <= 7; n++) assert.equal(await page.isDisabled(`#buton${n}`), true, `button ${n}`);
+      return;
+    }
+    await press(page, 7);
+    assert.equal((await settled(page, moves.length)).state, stateAfter(pos, moves, moves.length));
+    assert.equal(await page.textContent('#pozitie'), 'Poziția în care programul s-a oprit');
+  });
+}

@@ -1,0 +1,67 @@
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const Q = require('../cube-model.js');
+const pages = require('./support/page.js');
+
+const POS = 'ddddddddd' + 'aaaaaaaaa' + 'bbbbbbbbb' + 'ccccccccc' + 'fffffffff' + 'eeeeeeeeg';
+const MOVES = ['F1', 'R3', 'U1', 'B3', 'L1', 'D3'];
+const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ';
+
+test('a finished page gives its pos value, its moves and no error', () => {
+  assert.deepEqual(Q.parsePage(pages.goodPage(POS, MOVES)), { ok: true, pos: POS, moves: MOVES, error: null });
+});
+
+test('a page of an input that was already solved has no moves', () => {
+  assert.deepEqual(Q.parsePage(pages.goodPage(POS, [])), { ok: true, pos: POS, moves: [], error: null });
+});
+
+test('an error page gives its message as text, with the moves made before it', () => {
+  const cases = [
+    {
+      message: 'Eroare PAS 0: exista doua fete care au aceeasi culoare',
+      moves: [],
+      text: 'Eroare PAS 0: exista doua fete care au aceeasi culoare',
+    },
+    {
+      message: 'Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href="desfa.htm">desf&atilde; cubul</a>',
+      moves: MOVES,
+      text: 'Muchiile din ultima fatã nu pot fi orientate. Singura optiune: desfã cubul',
+    },
+    {
+      message: 'Colturile ultimei fete nu pot fi orientate. Singura optiune: <a href="desfa.htm">desf&atilde; cubul</a>',
+      moves: ['U1'],
+      text: 'Colturile ultimei fete nu pot fi orientate. Singura optiune: desfã cubul',
+    },
+  ];
+  for (const c of cases) {
+    assert.deepEqual(Q.parsePage(pages.errorPage(POS, c.moves, c.message)),
+      { ok: true, pos: POS, moves: c.moves, error: c.text });
+  }
+});
+
+test('markup in an error message never survives as markup', () => {
+  const message = '<img src=x onerror="alert(1)">&lt;script&gt;x&lt;/script&gt; &#355;&#x219;&amp;&bogus; &#0;';
+  const page = Q.parsePage(pages.errorPage(POS, [], message));
+  assert.equal(page.error, '<script>x</script> ţș&&bogus; \ufffd');
+});
+
+test('a file that is not such a page is refused with the reason', () => {
+  const good = pages.goodPage(POS, MOVES);
+  const cases = [
+    ['', 'lipsește parametrul pos.'],
+    ['<html><body>Salut</body></html>', 'lipsește parametrul pos.'],
+    [good.replace(POS, POS.slice(1)), 'valoarea parametrului pos nu este formată din 54 de coduri de culoare (literele a–g).'],
+    [good.replace(POS, 'h' + POS.slice(1)), 'valoarea parametrului pos nu este formată din 54 de coduri de culoare (literele a–g).'],
+    [good.replace(POS, POS.toUpperCase()), 'valoarea parametrului pos nu este formată din 54 de coduri de culoare (literele a–g).'],
+    [good.replace('<PARAM NAME="move" VALUE="', '<PARAM NAME="mutari" VALUE="'), 'lipsește parametrul move.'],
+    [good.slice(0, good.indexOf('F1R3') + 4), 'lipsește parametrul move.'],
+    [good.replace('F1R3', 'F1X3'), 'valoarea parametrului move conține mutarea necunoscută „X3”.'],
+    [good.replace('F1R3', 'F2R3'), 'valoarea parametrului move conține mutarea necunoscută „F2”.'],
+    [good.replace('F1R3U1B3L1D3', 'F1R3U'), 'valoarea parametrului move conține mutarea necunoscută „U”.'],
+  ];
+  for (const [text, reason] of cases) {
+    assert.deepEqual(Q.parsePage(text), { ok: false, problem: NOT_A_PAGE + reason }, reason);
+  }
+});
