@@ -121,9 +121,18 @@ void FillAppletCodes(const CubeState& cube, AppletCodes& codes) {
 char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 char ColourCode(char letter) {
-  constexpr std::string_view kLetters = "VBRAPG";
-  std::size_t index = kLetters.find(UpperCase(letter));
-  return index == std::string_view::npos ? 'g' : static_cast<char>('a' + index);
+  struct ColourCodeRow {
+    char letter;
+    char code;
+  };
+  // Compared in this order; any other character gets g.
+  constexpr ColourCodeRow kColourCodeTable[] = {
+      {'V', 'a'}, {'B', 'b'}, {'R', 'c'}, {'A', 'd'}, {'P', 'e'}, {'G', 'f'},
+  };
+  for (const ColourCodeRow& row : kColourCodeTable) {
+    if (UpperCase(letter) == row.letter) return row.code;
+  }
+  return 'g';
 }
 
 Status LoadCube(Disk& disk, const std::string& name, CubeData& data) {

@@ -167,11 +167,12 @@ bool Collect(int out, int err, Clock::time_point deadline, RunResult& result) {
   return true;
 }
 
-// Waits for the child until the deadline, then kills it.
+// Waits for the child; kills it when the deadline has come.
 void Reap(pid_t pid, Clock::time_point deadline, bool in_time,
           RunResult& result) {
   int status = 0;
   struct rusage usage = {};
+  if (!in_time) kill(pid, SIGKILL);
   while (true) {
     pid_t done = wait4(pid, &status, in_time ? WNOHANG : 0, &usage);
     if (done == pid) break;
@@ -179,8 +180,9 @@ void Reap(pid_t pid, Clock::time_point deadline, bool in_time,
     if (in_time && Clock::now() >= deadline) {
       in_time = false;
       kill(pid, SIGKILL);
+    } else if (in_time) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (in_time) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   result.finished = in_time;
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
@@ -303,25 +305,25 @@ RunResult RunQaro(const std::string& binary, const std::string& dir,
   return result;
 }
 
-CaseOutcome RunCase(const CaseRun& spec) {
+CaseOutcome RunCase(const CaseRun& request) {
   CaseOutcome outcome;
   outcome.dir = std::make_shared<TempDir>();
   const std::string& dir = outcome.dir->path();
-  std::string source = spec.input_from.empty() ? spec.case_dir + "/" + kInputName
-                                               : spec.input_from;
+  std::string source = request.input_from.empty() ? request.case_dir + "/" + kInputName
+                                               : request.input_from;
   bool has_input = Exists(source);
-  if (!has_input && !spec.input_from.empty()) Fail("no input at " + source);
+  if (!has_input && !request.input_from.empty()) Fail("no input at " + source);
   std::string input = outcome.dir->File(kInputName);
   if (has_input) {
     CopyFile(source, input);
     SetInputTime(input);
   }
-  if (spec.prepare) spec.prepare(dir);
-  outcome.run = RunQaro(spec.binary, dir, spec.limits);
-  const std::string expected = spec.case_dir + "/expected";
-  CheckEnd(expected, outcome.run, spec.limits, outcome.problems);
-  CheckOutputs(expected, dir, spec.left_alone, outcome.problems);
-  CheckListing(dir, spec.left_alone, has_input, outcome.problems);
+  if (request.prepare) request.prepare(dir);
+  outcome.run = RunQaro(request.binary, dir, request.limits);
+  const std::string expected = request.case_dir + "/expected";
+  CheckEnd(expected, outcome.run, request.limits, outcome.problems);
+  CheckOutputs(expected, dir, request.left_alone, outcome.problems);
+  CheckListing(dir, request.left_alone, has_input, outcome.problems);
   if (has_input) CheckInput(source, input, outcome.problems);
   return outcome;
 }
