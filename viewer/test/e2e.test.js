@@ -16,7 +16,9 @@ const { SKIP_REASON, runQaro } = require('./support/program.js');
 const { LETTERS, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
 
 const VIEWER = path.resolve(__dirname, '..', 'index.html');
-const SCREENSHOT = path.resolve(__dirname, '..', 'screenshot.png');
+// The README's picture is refreshed only on request, so that a test run
+// leaves the checkout as it was: QARO_SCREENSHOT=viewer/screenshot.png.
+const SCREENSHOT = process.env.QARO_SCREENSHOT || '';
 const FAST_MS = 20;
 const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ';
 const FLAGS = [
@@ -159,7 +161,7 @@ test('hand-made page: the seven buttons replay the moves and end solved', async 
   await press(page, 5);
   await press(page, 5);
   await settled(page, 3);
-  await page.screenshot({ path: SCREENSHOT });
+  if (SCREENSHOT) await page.screenshot({ path: SCREENSHOT });
 });
 
 test('button 4 stops the series after the turn in progress', async (t) => {
