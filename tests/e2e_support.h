@@ -1,0 +1,102 @@
+// Running the built qaro program the way a user does: alone in a fresh
+// directory, with no arguments and nothing on standard input, and comparing
+// every file it leaves, byte for byte, with the files of a case directory.
+//
+// A case directory holds CUBE_IN.TXT (absent when the case has no input)
+// and expected/, which holds Rezolv.txt, Rezolv.htm and QARO.TMP (each only
+// when the run must leave it), console (the exact bytes of standard output)
+// and exit_code.
+#ifndef QARO_TESTS_E2E_SUPPORT_H_
+#define QARO_TESTS_E2E_SUPPORT_H_
+
+#include <sys/resource.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qaro::e2e {
+
+// A directory of its own under the temporary folder, removed with all it
+// holds when the object goes; links are removed, never what they point to.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+struct RunLimits {
+  // Largest size any file of the run may reach (RLIMIT_FSIZE).
+  rlim_t file_size = RLIM_INFINITY;
+  int timeout_seconds = 20;
+};
+
+struct RunResult {
+  bool finished = false;  // false when the run was killed at its timeout
+  int exit_code = -1;     // -1 when a signal ended the run
+  int signal = 0;
+  std::string console;    // standard output
+  std::string errors;     // standard error
+  long max_rss_kb = 0;
+  double seconds = 0;
+};
+
+// Runs binary in dir with no arguments and stdin from /dev/null.
+RunResult RunQaro(const std::string& binary, const std::string& dir,
+                  const RunLimits& limits);
+
+struct CaseRun {
+  std::string binary;
+  std::string case_dir;
+  // When set, the input is copied from here instead of case_dir.
+  std::string input_from;
+  // Called with the fresh directory after the input is in place.
+  std::function<void(const std::string& dir)> prepare;
+  // Names that prepare put in the directory; their state is the caller's
+  // to check, and they are not compared with expected/.
+  std::set<std::string> left_alone;
+  RunLimits limits;
+};
+
+struct CaseOutcome {
+  RunResult run;
+  // Every way in which the run differed from the case; empty when none.
+  std::vector<std::string> problems;
+  // The run's directory, kept until the outcome goes.
+  std::shared_ptr<TempDir> dir;
+};
+
+// Runs one case in a fresh directory and compares the console, the exit
+// code, every output file and the directory listing with the case, and
+// checks that the input file is left exactly as it was, mtime included.
+CaseOutcome RunCase(const CaseRun& run);
+
+// The problems, one per line, for a failure message.
+std::string Describe(const std::vector<std::string>& problems);
+
+// "" when equal; otherwise where the first difference lies, with the two
+// lines around it, control bytes escaped.
+std::string FirstDifference(std::string_view expected, std::string_view actual);
+
+// Names of the subdirectories of fixtures that keep(name) accepts, sorted.
+std::vector<std::string> CaseNames(
+    const std::string& fixtures,
+    const std::function<bool(const std::string&)>& keep);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, std::string_view bytes);
+
+}  // namespace qaro::e2e
+
+#endif  // QARO_TESTS_E2E_SUPPORT_H_

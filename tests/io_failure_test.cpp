@@ -1,0 +1,160 @@
+// Failed file operations: the run must stop at the failing operation with
+// one console line naming the file, the operation and the error number,
+// exit non-zero, write nothing more, and leave what it had written as it
+// was. Each case directory io_* holds the exact files the failed run must
+// leave: the heads of the files of a whole run, cut where the run stopped.
+//
+// The failures are made with a directory in place of a file (EISDIR), a
+// link to /dev/full (ENOSPC on the first write) and a limit on file size
+// (EFBIG at an exact byte; the write that reaches the limit is cut short
+// first, so a short write taken for success loses data and shows here).
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e_support.h"
+
+namespace qaro::e2e {
+namespace {
+
+enum class Obstacle { kNone, kDirectory, kFullDevice, kSizeLimit };
+
+struct IoCase {
+  const char* name;
+  Obstacle obstacle;
+  // The name the obstacle takes; for a size limit, the file that reaches
+  // it, whose expected head is exactly the limit long.
+  const char* file;
+};
+
+void PrintTo(const IoCase& param, std::ostream* out) { *out << param.name; }
+
+const IoCase kCases[] = {
+    {"io_missing_input", Obstacle::kNone, ""},
+    {"io_input_is_directory", Obstacle::kDirectory, "CUBE_IN.TXT"},
+    {"io_report_is_directory", Obstacle::kDirectory, "Rezolv.txt"},
+    {"io_page_is_directory", Obstacle::kDirectory, "Rezolv.htm"},
+    {"io_log_is_directory", Obstacle::kDirectory, "QARO.TMP"},
+    {"io_report_on_full_device", Obstacle::kFullDevice, "Rezolv.txt"},
+    {"io_page_on_full_device", Obstacle::kFullDevice, "Rezolv.htm"},
+    {"io_log_on_full_device", Obstacle::kFullDevice, "QARO.TMP"},
+    {"io_size_limit_in_start_picture", Obstacle::kSizeLimit, "Rezolv.txt"},
+    {"io_size_limit_in_page_head", Obstacle::kSizeLimit, "Rezolv.htm"},
+    {"io_size_limit_in_phase_two", Obstacle::kSizeLimit, "Rezolv.txt"},
+    {"io_size_limit_one_byte_short_of_closing_picture", Obstacle::kSizeLimit,
+     "Rezolv.txt"},
+    {"io_size_limit_in_error_page", Obstacle::kSizeLimit, "Rezolv.htm"},
+    {"io_size_limit_one_byte_short_of_error_page", Obstacle::kSizeLimit,
+     "Rezolv.htm"},
+};
+
+std::string CaseDir(const std::string& name) {
+  return std::string(QARO_FIXTURES) + "/" + name;
+}
+
+void MakeDirectory(const std::string& path) {
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path << ": " << errno;
+}
+
+void LinkToFullDevice(const std::string& path) {
+  ASSERT_EQ(symlink("/dev/full", path.c_str()), 0) << path << ": " << errno;
+}
+
+bool IsEmptyDirectory(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  DIR* listing = opendir(path.c_str());
+  if (listing == nullptr) return false;
+  int entries = 0;
+  while (readdir(listing) != nullptr) ++entries;
+  closedir(listing);
+  return entries == 2;  // "." and ".."
+}
+
+std::string LinkTarget(const std::string& path) {
+  char target[PATH_MAX];
+  ssize_t length = readlink(path.c_str(), target, sizeof target);
+  return length < 0 ? "(no link)" : std::string(target, static_cast<size_t>(length));
+}
+
+CaseRun MakeRun(const IoCase& io) {
+  CaseRun run;
+  run.binary = QARO_BINARY;
+  run.case_dir = CaseDir(io.name);
+  const std::string file = io.file;
+  switch (io.obstacle) {
+    case Obstacle::kNone:
+      break;
+    case Obstacle::kDirectory:
+      run.prepare = [file](const std::string& dir) { MakeDirectory(dir + "/" + file); };
+      run.left_alone = {file};
+      break;
+    case Obstacle::kFullDevice:
+      run.prepare = [file](const std::string& dir) { LinkToFullDevice(dir + "/" + file); };
+      run.left_alone = {file};
+      break;
+    case Obstacle::kSizeLimit:
+      run.limits.file_size = ReadFile(run.case_dir + "/expected/" + file).size();
+      break;
+  }
+  return run;
+}
+
+class FileFailureTest : public testing::TestWithParam<IoCase> {};
+
+TEST_P(FileFailureTest, StopsAtTheFailureAndKeepsWhatWasWritten) {
+  const IoCase& io = GetParam();
+  CaseOutcome outcome = RunCase(MakeRun(io));
+  EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
+  const std::string obstacle = outcome.dir->File(io.file);
+  if (io.obstacle == Obstacle::kDirectory) {
+    EXPECT_TRUE(IsEmptyDirectory(obstacle)) << io.file << " is no longer an empty directory";
+  }
+  if (io.obstacle == Obstacle::kFullDevice) {
+    EXPECT_EQ(LinkTarget(obstacle), "/dev/full");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FileFailureTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<IoCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A log that reads back without end (a link to /dev/zero) must not make the
+// move-list copy run on: the solved cube makes no turn, so its page is the
+// solved page, and the run ends.
+TEST(LogReadBack, ALogOnAnEndlessDeviceAddsNothingToThePage) {
+  CaseRun run;
+  run.binary = QARO_BINARY;
+  run.case_dir = CaseDir("solved");
+  run.prepare = [](const std::string& dir) {
+    ASSERT_EQ(symlink("/dev/zero", (dir + "/QARO.TMP").c_str()), 0) << errno;
+  };
+  run.left_alone = {"QARO.TMP"};
+  run.limits.timeout_seconds = 10;
+  run.limits.file_size = 1 << 20;
+  CaseOutcome outcome = RunCase(run);
+  EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
+  EXPECT_EQ(LinkTarget(outcome.dir->File("QARO.TMP")), "/dev/zero");
+}
+
+bool IsIoCase(const std::string& name) { return name.rfind("io_", 0) == 0; }
+
+TEST(FileFailureFixtures, EveryCaseDirectoryIsInTheTable) {
+  std::vector<std::string> listed;
+  for (const IoCase& io : kCases) listed.push_back(io.name);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(CaseNames(QARO_FIXTURES, IsIoCase), listed);
+}
+
+}  // namespace
+}  // namespace qaro::e2e
