@@ -22,6 +22,7 @@ class Status {
   // True when the operation succeeded.
   bool ok() const { return !failed_; }
 
+  // What failed, on which file, with which system error number.
   FileOp op() const { return op_; }
   const std::string& file() const { return file_; }
   int error_number() const { return error_number_; }

@@ -48,14 +48,17 @@ struct TwistChoice {
   std::uint8_t c = 0;
 };
 
+// The run: the loaded cube data and everything the steps after loading use.
 class Run : public CubeData {
  public:
+  // A run on the files of disk that writes its console text to console.
   Run(Disk& disk, Console& console) : disk_(disk), console_(console) {}
 
   // Ends the run with a failed status's message; does nothing on success.
   void Check(const Status& status);
 
-  // Loads the input, creates the report and the page; the first run steps.
+  // The steps that open the run's files, in the order of the run: load the
+  // input net, create the report, write the page head, create the move log.
   void LoadInput();
   void CreateReport();
   void BeginPage();
@@ -88,7 +91,10 @@ class Run : public CubeData {
   // Writes "Eroare" to report and console, finishes the page with message.
   [[noreturn]] void ErrorExit(std::string_view message);
 
+  // The result of the last search; only a search changes it.
   Position where;
+  // III.b: the twists read off the back corners, the copy that each test of
+  // the search works on, and the search's outcome.
   TwistTable twist_table;
   TwistTable twist_scratch;
   TwistChoice twist_choice;
