@@ -11,6 +11,12 @@ namespace qaro::fuzz {
 
 namespace {
 
+using test::kMoveListEnd;
+using test::kMoveListStart;
+using test::kMoveValueStart;
+using test::kRedLineEnd;
+using test::kRedLineStart;
+
 constexpr std::size_t kPictureSize = 9 * 14;
 constexpr std::string_view kReportHead =
     "Rezolvarea cubului RUBIK, generata de QARO 1.05\r\n\r\nStarea initiala:\r\n";
@@ -18,12 +24,6 @@ constexpr std::string_view kAfterStartPicture = "\r\nPasul O: Verificarea grosie
 constexpr std::string_view kReportErrorEnd = "\r\n\r\nEroare\r\n";
 constexpr std::string_view kConsoleError = "Eroare\r\n";
 constexpr std::string_view kPageStart = "<HTML>\r\n";
-constexpr std::string_view kMoveValueStart = "<PARAM NAME=\"move\" VALUE=\"";
-constexpr std::string_view kMoveListStart = "<BR><B><FONT face=\"ARIAL\" size=\"3\">\r\n";
-constexpr std::string_view kMoveListEnd = "</FONT></B>\r\n</BODY>\r\n</HTML>\r\n";
-constexpr std::string_view kRedLineStart =
-    "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">";
-constexpr std::string_view kRedLineEnd = "</font></B></BODY>\r\n</HTML>\r\n";
 
 struct KnownMessage {
   std::string_view text;

@@ -10,23 +10,16 @@
 #include <string_view>
 
 #include "io/memory_disk.h"
+#include "tests/support/output_texts.h"
 
 namespace qaro::fuzz {
 
 // The messages of the error exit, in the order in which a run can meet them.
-inline constexpr std::string_view kSameColourMessage =
-    "Eroare PAS 0: exista doua fete care au aceeasi culoare";
-inline constexpr std::string_view kNotACubeMessage =
-    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
-inline constexpr std::string_view kCornerTwistMessage =
-    "Colturile ultimei fete nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
-inline constexpr std::string_view kEdgePositionMessage =
-    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
-inline constexpr std::string_view kEdgeOrientationMessage =
-    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+using test::kSameColourMessage;
+using test::kNotACubeMessage;
+using test::kCornerTwistMessage;
+using test::kEdgePositionMessage;
+using test::kEdgeOrientationMessage;
 
 // What a sound run ended with.
 struct RunOutcome {

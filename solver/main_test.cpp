@@ -13,6 +13,7 @@
 #include "net/net.h"
 #include "solver/places.h"
 #include "tests/support/edited_net.h"
+#include "tests/support/output_texts.h"
 
 namespace qaro {
 namespace {
@@ -21,8 +22,6 @@ using test::EditedNet;
 using test::kSolvedNet;
 
 
-const char kNotACube[] =
-    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
 
 struct Outcome {
   int exit_code;
@@ -53,8 +52,8 @@ void ExpectPiecesRejected(const std::string& net) {
                 "<PARAM NAME=\"move\" VALUE=\"\"><PARAM NAME=\"align\""),
             std::string::npos);
   EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.htm"],
-                       "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">" +
-                           std::string(kNotACube) + "</font></B></BODY>\r\n</HTML>\r\n"));
+                       std::string(test::kRedLineStart) + std::string(test::kNotACubeMessage) +
+                           std::string(test::kRedLineEnd)));
   EXPECT_EQ(outcome.disk.files.count("QARO.TMP"), 0u);
 }
 

@@ -16,6 +16,7 @@
 #include "io/memory_disk.h"
 #include "solver/main.h"
 #include "tests/support/net_model.h"
+#include "tests/support/output_texts.h"
 #include "tests/support/random_cube.h"
 
 namespace qaro::test {
@@ -26,24 +27,7 @@ constexpr char kReportName[] = "Rezolv.txt";
 constexpr char kPageName[] = "Rezolv.htm";
 constexpr char kLogName[] = "QARO.TMP";
 
-constexpr std::string_view kMoveValueStart = "<PARAM NAME=\"move\" VALUE=\"";
-constexpr std::string_view kPosValueStart = "<PARAM NAME=\"pos\" VALUE=\"";
-constexpr std::string_view kMoveListStart = "<BR><B><FONT face=\"ARIAL\" size=\"3\">\r\n";
-constexpr std::string_view kMoveListEnd = "</FONT></B>\r\n</BODY>\r\n</HTML>\r\n";
-constexpr std::string_view kErrorLineStart =
-    "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">";
-constexpr std::string_view kErrorLineEnd = "</font></B></BODY>\r\n</HTML>\r\n";
 constexpr std::string_view kReportError = "\r\nEroare\r\n";
-
-constexpr std::string_view kCornerTwistMessage =
-    "Colturile ultimei fete nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
-constexpr std::string_view kEdgePlaceMessage =
-    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
-constexpr std::string_view kEdgeFlipMessage =
-    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
 
 constexpr std::string_view kCornerTwistHeading = " III.b: Orientarea colturilor\r\n";
 constexpr std::string_view kEdgePlaceHeading = " III.c: Fixarea \"muchiilor\"\r\n";
@@ -352,9 +336,9 @@ bool ShapeAtStop(const CubieState& s, Defect defect) {
 std::string_view MessageFor(Defect defect) {
   switch (defect) {
     case Defect::kTwistedCorner: return kCornerTwistMessage;
-    case Defect::kFlippedEdge: return kEdgeFlipMessage;
+    case Defect::kFlippedEdge: return kEdgeOrientationMessage;
     case Defect::kSwappedEdges:
-    case Defect::kSwappedCorners: return kEdgePlaceMessage;
+    case Defect::kSwappedCorners: return kEdgePositionMessage;
   }
   return "";
 }
@@ -399,8 +383,8 @@ std::string CheckStoppedRun(const Net& input, const RunResult& run, Defect defec
   findings.Expect(report.ends_with("\r\n" + std::string(kReportError)),
                   "report does not end with an empty line and Eroare");
   const std::string& page = FileOf(run, kPageName);
-  findings.Expect(page.ends_with(std::string(kErrorLineStart) + std::string(MessageFor(defect)) +
-                                 std::string(kErrorLineEnd)),
+  findings.Expect(page.ends_with(std::string(kRedLineStart) + std::string(MessageFor(defect)) +
+                                 std::string(kRedLineEnd)),
                   "page does not end with the expected message");
   findings.Expect(page.find(kMoveListStart) == std::string::npos,
                   "error page carries a move list");

@@ -1,0 +1,38 @@
+// The program's fixed output texts that the tests look for, written out once
+// from the report's and the page's texts: the solver's error messages and the
+// markers around the move value, the move list and the red error line.
+#ifndef QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
+#define QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
+
+#include <string_view>
+
+namespace qaro::test {
+
+// The messages of the error exit, in the order in which a run can meet them.
+inline constexpr std::string_view kSameColourMessage =
+    "Eroare PAS 0: exista doua fete care au aceeasi culoare";
+inline constexpr std::string_view kNotACubeMessage =
+    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
+inline constexpr std::string_view kCornerTwistMessage =
+    "Colturile ultimei fete nu pot fi orientate. Singura optiune: "
+    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+inline constexpr std::string_view kEdgePositionMessage =
+    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: "
+    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+inline constexpr std::string_view kEdgeOrientationMessage =
+    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
+    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+
+// The page: the opening of the pos and move values, the lines around the
+// copied move list, and those around the red message.
+inline constexpr std::string_view kPosValueStart = "<PARAM NAME=\"pos\" VALUE=\"";
+inline constexpr std::string_view kMoveValueStart = "<PARAM NAME=\"move\" VALUE=\"";
+inline constexpr std::string_view kMoveListStart = "<BR><B><FONT face=\"ARIAL\" size=\"3\">\r\n";
+inline constexpr std::string_view kMoveListEnd = "</FONT></B>\r\n</BODY>\r\n</HTML>\r\n";
+inline constexpr std::string_view kRedLineStart =
+    "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">";
+inline constexpr std::string_view kRedLineEnd = "</font></B></BODY>\r\n</HTML>\r\n";
+
+}  // namespace qaro::test
+
+#endif  // QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
