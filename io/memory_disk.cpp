@@ -54,6 +54,12 @@ Status MemoryDisk::Check(FileOp op, const std::string& name) const {
   return Status();
 }
 
+Status MemoryDisk::CheckExisting(const std::string& name) const {
+  Status status = Check(FileOp::kOpen, name);
+  if (status.ok() && files.count(name) == 0) return Status::IoError(FileOp::kOpen, name, ENOENT);
+  return status;
+}
+
 void MemoryDisk::Fail(FileOp op, const std::string& name, int error_number) {
   faults_.push_back({op, name, error_number});
 }
@@ -69,18 +75,16 @@ Status MemoryDisk::Create(const std::string& name,
 
 Status MemoryDisk::OpenAppend(const std::string& name,
                               std::unique_ptr<WritableFile>* file) {
-  Status status = Check(FileOp::kOpen, name);
+  Status status = CheckExisting(name);
   if (!status.ok()) return status;
-  if (files.count(name) == 0) return Status::IoError(FileOp::kOpen, name, ENOENT);
   *file = std::make_unique<MemoryWritableFile>(this, name);
   return Status();
 }
 
 Status MemoryDisk::OpenRead(const std::string& name,
                             std::unique_ptr<ReadableFile>* file) {
-  Status status = Check(FileOp::kOpen, name);
+  Status status = CheckExisting(name);
   if (!status.ok()) return status;
-  if (files.count(name) == 0) return Status::IoError(FileOp::kOpen, name, ENOENT);
   *file = std::make_unique<MemoryReadableFile>(this, name);
   return Status();
 }

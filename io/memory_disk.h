@@ -33,6 +33,8 @@ class MemoryDisk : public Disk {
     int error_number;
   };
   Status Check(FileOp op, const std::string& name) const;
+  // An open of a file that must already exist.
+  Status CheckExisting(const std::string& name) const;
 
   std::vector<Fault> faults_;
   friend class MemoryWritableFile;

@@ -104,6 +104,17 @@ std::string Between(const std::string& report, const std::string& from, const st
 
 void Exchange(char& a, char& b) { std::swap(a, b); }
 
+// The solved cube with the corner at home twisted in place one way and the
+// corner at other the other way, so that its twists still add up.
+std::string TwistedAtHome(Position home, Position other) {
+  return EditedNet([&](CubeState& c) {
+    Cubie& twisted = c.at(home);
+    twisted = Cubie{twisted.z, twisted.x, twisted.y};
+    Cubie& back = c.at(other);
+    back = Cubie{back.y, back.z, back.x};
+  });
+}
+
 struct BranchCase {
   const char* name;
   std::string net;
@@ -140,21 +151,11 @@ TEST(PhaseTest, FrontLayerBranchReports) {
        "Piesa are culoarea F in R. O aducem cu culoarea in F cu: U L_ R_ D_ F_ L U_ \r\n I.d:"},
       // The lift takes the twisted corner to LDB, three B turns up to LUB.
       {"LUF corner home but twisted in I.e",
-       EditedNet([](CubeState& c) {
-         Cubie& corner = c.at(kLUF);
-         corner = Cubie{corner.z, corner.x, corner.y};
-         Cubie& other = c.at(kRDB);
-         other = Cubie{other.y, other.z, other.x};
-       }),
+       TwistedAtHome(kLUF, kRDB),
        " I.e:", "...", " I.e: Piesa din FLU\r\nAducem Piesa in FLU cu: U B U_ B B B U B_ U_ L_ B B L \r\n..."},
       {"I.h without turns", kSolvedNet, " I.h:", "...", " I.h: Piesa din FRD\r\n\r\n..."},
       {"I.h with turns",
-       EditedNet([](CubeState& c) {
-         Cubie& corner = c.at(kRDF);
-         corner = Cubie{corner.z, corner.x, corner.y};
-         Cubie& other = c.at(kRUB);
-         other = Cubie{other.y, other.z, other.x};
-       }),
+       TwistedAtHome(kRDF, kRUB),
        " I.h:", "...",
        " I.h: Piesa din FRD\r\nAducem Piesa in FRD cu: D B D_ B B B D B_ D_ R_ B B R \r\n\r\n..."},
   };

@@ -32,8 +32,16 @@ void Run::Finish() {
   Check(FinishPage(disk_, *page_file_, *log_file_, kLogFileName, log_size_));
   page_file_.reset();
   log_file_.reset();
+  CloseReportAndAppendPicture();
+}
+
+void Run::CloseReport() {
   Check(report_file_->Close());
   report_file_.reset();
+}
+
+void Run::CloseReportAndAppendPicture() {
+  CloseReport();
   Check(AppendNet(disk_, kReportFileName, cube_state, net_grid));
 }
 
@@ -85,9 +93,7 @@ char Run::Facet(Position p, char face) const {
 }
 
 void Run::ReportCheckpoint() {
-  Check(report_file_->Close());
-  report_file_.reset();
-  Check(AppendNet(disk_, kReportFileName, cube_state, net_grid));
+  CloseReportAndAppendPicture();
   Check(disk_.OpenAppend(kReportFileName, &report_file_));
 }
 
@@ -95,8 +101,7 @@ void Run::ErrorExit(std::string_view message) {
   EndLine();
   WriteLine("Eroare");
   console_.Write("Eroare\r\n");
-  Check(report_file_->Close());
-  report_file_.reset();
+  CloseReport();
   Check(FinishPageWithError(*page_file_, message));
   page_file_.reset();
   throw RunEnd{Status()};

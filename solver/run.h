@@ -100,6 +100,10 @@ class Run : public CubeData {
   TwistChoice twist_choice;
 
  private:
+  void CloseReport();
+  // Closes the report and appends the picture of the cube to it.
+  void CloseReportAndAppendPicture();
+
   Disk& disk_;
   Console& console_;
   std::unique_ptr<WritableFile> report_file_;
