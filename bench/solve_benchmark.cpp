@@ -23,7 +23,7 @@ void BM_SolveExample(benchmark::State& state) {
     qaro::MemoryDisk disk;
     qaro::MemoryConsole console;
     disk.files["CUBE_IN.TXT"] = net;
-    benchmark::DoNotOptimize(qaro::Main(disk, console));
+    benchmark::DoNotOptimize(qaro::Main(disk, console).exit_code());
   }
 }
 BENCHMARK(BM_SolveExample);

@@ -216,7 +216,7 @@ RunOutcome RunAndCheck(std::string_view input) {
   MemoryDisk disk;
   disk.files["CUBE_IN.TXT"] = std::string(input);
   MemoryConsole console;
-  int exit_code = Main(disk, console);
+  int exit_code = Main(disk, console).exit_code();
   RunOutcome outcome;
   std::string fault = OutcomeFault(exit_code, disk, console.output, outcome);
   if (fault.empty() && disk.files["CUBE_IN.TXT"] != input) fault = "the input file was changed";

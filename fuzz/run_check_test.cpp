@@ -24,7 +24,7 @@ struct FinishedRun {
 FinishedRun RunOn(const std::string& input) {
   FinishedRun run;
   run.disk.files["CUBE_IN.TXT"] = input;
-  run.exit_code = Main(run.disk, run.console);
+  run.exit_code = Main(run.disk, run.console).exit_code();
   return run;
 }
 

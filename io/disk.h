@@ -1,7 +1,7 @@
-// The file system and the console as the run sees them: sequential files that
-// are created anew, opened for appending or opened for reading, and a console
-// that takes text. The program uses the real ones; tests use the in-memory
-// ones, so that many cubes can run in one process.
+// The file system as the run sees it: sequential files that are created
+// anew, opened for appending or opened for reading. The program uses the real
+// one; tests and the page build use the in-memory one, so that many cubes can
+// run in one process.
 #ifndef QARO_IO_DISK_H_
 #define QARO_IO_DISK_H_
 
@@ -47,13 +47,6 @@ class Disk {
   // Opens an existing file for reading only.
   virtual Status OpenRead(const std::string& name,
                           std::unique_ptr<ReadableFile>* file) = 0;
-};
-
-// Standard output.
-class Console {
- public:
-  virtual ~Console() = default;
-  virtual void Write(std::string_view text) = 0;
 };
 
 }  // namespace qaro

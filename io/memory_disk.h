@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "io/console.h"
 #include "io/disk.h"
 
 namespace qaro {

@@ -2,6 +2,7 @@
 #ifndef QARO_IO_REAL_DISK_H_
 #define QARO_IO_REAL_DISK_H_
 
+#include "io/console.h"
 #include "io/disk.h"
 
 namespace qaro {

@@ -1,9 +1,6 @@
 #include "net/net.h"
 
-#include <memory>
 #include <string_view>
-
-#include "net/net_reader.h"
 
 namespace qaro {
 
@@ -75,19 +72,6 @@ constexpr AppletFace kAppletOrder[] = {
     {Axis::kX, NineNamed("LUF LU LUB LF L LB LDF LD LDB")},
 };
 
-Status ReadGrid(ReadableFile& file, NetGrid& grid) {
-  NetReader reader(file);
-  for (auto& row : grid) {
-    for (char& cell : row) {
-      Status status = reader.ReadChar(cell);
-      if (!status.ok()) return status;
-    }
-    Status status = reader.SkipLine();
-    if (!status.ok()) return status;
-  }
-  return Status();
-}
-
 // Every facet of goal shows the colour of the centre of the face it points
 // to; the rest hold the filler.
 void BuildGoal(const CubeState& cube, CubeState& goal) {
@@ -135,27 +119,19 @@ char ColourCode(char letter) {
   return 'g';
 }
 
-Status LoadCube(Disk& disk, const std::string& name, CubeData& data) {
+CubeData LoadCube(const NetGrid& grid) {
+  CubeData data;
   data.position_table.Fill();
-  std::unique_ptr<ReadableFile> file;
-  Status status = disk.OpenRead(name, &file);
-  if (status.ok()) status = ReadGrid(*file, data.net_grid);
-  if (status.ok()) status = file->Close();
-  if (!status.ok()) return status;
-
-  data.cube_state = CubeState();
-  data.goal_state = CubeState();
+  data.net_grid = grid;
   for (const FaceCell& cell : kCellMap) {
-    FacetOf(data.cube_state.at(cell.position), cell.facet) =
-        data.net_grid[cell.row - 1][cell.column - 1];
+    FacetOf(data.cube_state.at(cell.position), cell.facet) = grid[cell.row - 1][cell.column - 1];
   }
   BuildGoal(data.cube_state, data.goal_state);
   FillAppletCodes(data.cube_state, data.applet_codes);
-  return Status();
+  return data;
 }
 
-Status AppendNet(Disk& disk, const std::string& name, const CubeState& cube,
-                 NetGrid& grid) {
+std::string Picture(const CubeState& cube, NetGrid& grid) {
   for (const FaceCell& cell : kCellMap) {
     Cubie cubie = cube.at(cell.position);
     grid[cell.row - 1][cell.column - 1] = FacetOf(cubie, cell.facet);
@@ -165,11 +141,7 @@ Status AppendNet(Disk& disk, const std::string& name, const CubeState& cube,
     picture.append(row.data(), row.size());
     picture.append("\r\n");
   }
-  std::unique_ptr<WritableFile> file;
-  Status status = disk.OpenAppend(name, &file);
-  if (status.ok()) status = file->Append(picture);
-  if (status.ok()) status = file->Close();
-  return status;
+  return picture;
 }
 
 }  // namespace qaro

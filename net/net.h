@@ -1,6 +1,6 @@
-// The net: the unfolded cube drawn as nine rows of twelve characters, read
-// from the input file into the cube model and appended to the report as a
-// picture of the current cube. Also the applet colour codes of the start.
+// The net: the unfolded cube drawn as nine rows of twelve characters, turned
+// into the cube model once read, and drawn again as a picture of the current
+// cube. Also the applet colour codes of the start.
 #ifndef QARO_NET_NET_H_
 #define QARO_NET_NET_H_
 
@@ -8,12 +8,9 @@
 #include <string>
 
 #include "cube/cube.h"
-#include "io/disk.h"
+#include "net/net_parser.h"
 
 namespace qaro {
-
-// Rows 1 to 9 and columns 1 to 12 of the net, stored from index 0.
-using NetGrid = std::array<std::array<char, 12>, 9>;
 
 // The applet codes of the 54 stickers of the start position, in applet order;
 // entry n (from 1) is codes[n - 1].
@@ -28,14 +25,13 @@ struct CubeData {
   AppletCodes applet_codes{};
 };
 
-// Reads the named net file into data: grid, cube, goal (the solved cube for
-// the six centre colours), position table and applet codes.
-Status LoadCube(Disk& disk, const std::string& name, CubeData& data);
+// The cube data of a net as read: grid, cube, goal (the solved cube for the
+// six centre colours), position table and applet codes.
+CubeData LoadCube(const NetGrid& grid);
 
-// Copies the face cells of cube into grid and appends the picture (nine rows,
-// each with CR LF) to the named existing file.
-Status AppendNet(Disk& disk, const std::string& name, const CubeState& cube,
-                 NetGrid& grid);
+// Copies the face cells of cube into grid and gives the picture: the nine
+// rows, each with CR LF.
+std::string Picture(const CubeState& cube, NetGrid& grid);
 
 // The applet code of a colour letter, in upper or lower case: a for V, b for
 // B, c for R, d for A, e for P, f for G, g for anything else.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "io/memory_disk.h"
 
 namespace qaro {
 namespace {
@@ -55,12 +54,13 @@ TEST(LoadCubeTest, ReadingRule) {
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MemoryDisk disk;
-    disk.files["in"] = c.file;
-    CubeData data;
-    ASSERT_TRUE(LoadCube(disk, "in", data).ok());
-    for (int r = 0; r < 9; ++r) EXPECT_EQ(Row(data.net_grid, r), c.rows[r]) << "row " << r + 1;
-    EXPECT_EQ(disk.files["in"], c.file);
+    const NetGrid whole = ParseNet(c.file);
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(Row(whole, r), c.rows[r]) << "row " << r + 1;
+    // The same grid when the file comes one byte at a time.
+    NetParser parser;
+    for (char byte : c.file) parser.Feed(std::string_view(&byte, 1));
+    parser.End();
+    EXPECT_EQ(parser.grid(), whole);
   }
 }
 
@@ -122,10 +122,7 @@ const NamedCell kNamedCells[] = {
 };
 
 TEST(LoadCubeTest, CellMap) {
-  MemoryDisk disk;
-  disk.files["in"] = DistinctNet();
-  CubeData data;
-  ASSERT_TRUE(LoadCube(disk, "in", data).ok());
+  CubeData data = LoadCube(ParseNet(DistinctNet()));
   for (const NamedCell& cell : kNamedCells) {
     EXPECT_EQ(FacetNamed(data.cube_state, cell.facet),
               data.net_grid[cell.row - 1][cell.column - 1])
@@ -144,10 +141,7 @@ TEST(LoadCubeTest, CellMap) {
 }
 
 TEST(LoadCubeTest, GoalHasTheCentreColours) {
-  MemoryDisk disk;
-  disk.files["in"] = DistinctNet();
-  CubeData data;
-  ASSERT_TRUE(LoadCube(disk, "in", data).ok());
+  CubeData data = LoadCube(ParseNet(DistinctNet()));
   const CubeState& cube = data.cube_state;
   const CubeState& goal = data.goal_state;
   EXPECT_EQ(goal.at(1, 3, 1), (Cubie{cube.at(1, 2, 2).x, cube.at(2, 3, 2).y, cube.at(2, 2, 1).z}));
@@ -157,14 +151,9 @@ TEST(LoadCubeTest, GoalHasTheCentreColours) {
   EXPECT_EQ(goal.at(2, 2, 2), (Cubie{}));
 }
 
-TEST(AppendNetTest, PictureReproducesTheInputAndKeepsTheFrame) {
-  MemoryDisk disk;
-  disk.files["in"] = DistinctNet();
-  disk.files["report"] = "head";
-  CubeData data;
-  ASSERT_TRUE(LoadCube(disk, "in", data).ok());
-  ASSERT_TRUE(AppendNet(disk, "report", data.cube_state, data.net_grid).ok());
-  EXPECT_EQ(disk.files["report"], "head" + DistinctNet());
+TEST(PictureTest, PictureReproducesTheInputAndKeepsTheFrame) {
+  CubeData data = LoadCube(ParseNet(DistinctNet()));
+  EXPECT_EQ(Picture(data.cube_state, data.net_grid), DistinctNet());
 }
 
 // Applet entry n (from 1) shows the sticker in this net cell (row, column).
@@ -186,10 +175,7 @@ TEST(LoadCubeTest, AppletOrder) {
       }
       net += "\r\n";
     }
-    MemoryDisk disk;
-    disk.files["in"] = net;
-    CubeData data;
-    ASSERT_TRUE(LoadCube(disk, "in", data).ok());
+    CubeData data = LoadCube(ParseNet(net));
     std::string expected(54, 'g');
     expected[n - 1] = 'a';
     EXPECT_EQ(std::string(data.applet_codes.data(), 54), expected) << "entry " << n;
@@ -200,14 +186,6 @@ TEST(ColourCodeTest, LettersInEitherCase) {
   const std::string letters = "VBRAPGvbrapg+x\x1a ";
   const std::string codes = "abcdefabcdefgggg";
   for (std::size_t i = 0; i < letters.size(); ++i) EXPECT_EQ(ColourCode(letters[i]), codes[i]);
-}
-
-TEST(LoadCubeTest, MissingFileFailsWithItsName) {
-  MemoryDisk disk;
-  CubeData data;
-  Status status = LoadCube(disk, "CUBE_IN.TXT", data);
-  EXPECT_FALSE(status.ok());
-  EXPECT_EQ(status.Message(), "Fisierul \"CUBE_IN.TXT\" nu a putut fi deschis (numarul erorii: 2)");
 }
 
 }  // namespace

@@ -40,17 +40,21 @@ void RunSteps(Run& run) {
 
 }  // namespace
 
-int Main(Disk& disk, Console& console) {
-  auto run = std::make_unique<Run>(disk, console);
+RunOutcome Main(Disk& disk, Console& console, RunObserver* observer) {
+  auto run = std::make_unique<Run>(disk, console, observer);
+  RunOutcome outcome;
   try {
     RunSteps(*run);
-  } catch (const RunEnd& end) {
-    if (!end.status.ok()) {
-      console.Write(end.status.Message() + "\r\n");
-      return 1;
-    }
+  } catch (const SolverStopped& stop) {
+    outcome.end = RunOutcome::End::kStopped;
+    outcome.message = stop.message;
+  } catch (const FileFailed& failure) {
+    console.Write(failure.status.Message() + "\r\n");
+    outcome.end = RunOutcome::End::kFileFailed;
+    outcome.status = failure.status;
   }
-  return 0;
+  outcome.input_start = run->input_start;
+  return outcome;
 }
 
 }  // namespace qaro

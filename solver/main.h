@@ -1,16 +1,42 @@
 // The whole run: load the net, write the report head and the page head,
-// validate, solve phase by phase, and finish the page and the report.
+// validate, solve sub-step by sub-step, and finish the page and the report.
 #ifndef QARO_SOLVER_MAIN_H_
 #define QARO_SOLVER_MAIN_H_
 
+#include <string>
+#include <string_view>
+
+#include "io/console.h"
 #include "io/disk.h"
+#include "io/status.h"
+#include "solver/run_observer.h"
 
 namespace qaro {
 
-// Runs the program once on the files of disk. Gives 0 after a normal run and
-// after the solver's own error exit, and 1 after a failed file operation,
-// whose message then goes to console.
-int Main(Disk& disk, Console& console);
+// How a run ended.
+struct RunOutcome {
+  enum class End {
+    kSolved,       // every phase ran; the cube is solved
+    kStopped,      // the solver's error exit, with its message
+    kFileFailed,   // a file operation failed, with its status
+  };
+  End end = End::kSolved;
+  // kStopped: the error message, as the page shows it in red.
+  std::string_view message;
+  // kFileFailed: what failed.
+  Status status;
+  // The first bytes of the input file (up to 64 KiB), for hints on its form;
+  // empty when it could not be read.
+  std::string input_start;
+
+  // 0 after a solved cube and after the error exit, 1 after a file failure.
+  int exit_code() const { return end == End::kFileFailed ? 1 : 0; }
+};
+
+// Runs the program once on the files of disk. A failed file operation's
+// message goes to console. observer, when given, is told of every sub-step,
+// report byte and turn.
+RunOutcome Main(Disk& disk, Console& console, RunObserver* observer = nullptr);
 
 }  // namespace qaro
 

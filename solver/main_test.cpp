@@ -32,7 +32,7 @@ struct Outcome {
 void RunOn(const std::string& net, Outcome& outcome) {
   outcome.disk.files["CUBE_IN.TXT"] = net;
   MemoryConsole console;
-  outcome.exit_code = Main(outcome.disk, console);
+  outcome.exit_code = Main(outcome.disk, console).exit_code();
   outcome.console = console.output;
 }
 

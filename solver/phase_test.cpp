@@ -25,7 +25,7 @@ class StartedRun {
  public:
   explicit StartedRun(const std::string& net) {
     disk.files[kInputFileName] = net;
-    run = std::make_unique<Run>(disk, console);
+    run = std::make_unique<Run>(disk, console, nullptr);
     run->LoadInput();
     run->CreateReport();
     run->BeginPage();
@@ -52,15 +52,10 @@ std::string RandomNet(std::mt19937& random) {
     std::size_t i = std::string("VBRAPG").find(c);
     if (i != std::string::npos) c = letters[i];
   }
-  MemoryDisk disk;
-  disk.files["in"] = net;
-  CubeData data;
-  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
+  CubeData data = LoadCube(ParseNet(net));
   const int turns = static_cast<int>(random() % 60);
   for (int i = 0; i < turns; ++i) TurnCube(data.cube_state, static_cast<Turn>(random() % 12));
-  disk.files["out"] = "";
-  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
-  return disk.files["out"];
+  return Picture(data.cube_state, data.net_grid);
 }
 
 bool LayersHome(const Run& run, int last_z) {

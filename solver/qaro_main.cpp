@@ -5,5 +5,5 @@
 int main() {
   qaro::RealDisk disk;
   qaro::RealConsole console;
-  return qaro::Main(disk, console);
+  return qaro::Main(disk, console).exit_code();
 }

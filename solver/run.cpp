@@ -14,10 +14,25 @@ bool TwistTable::AllZero() const {
 }
 
 void Run::Check(const Status& status) {
-  if (!status.ok()) throw RunEnd{status};
+  if (!status.ok()) throw FileFailed{status};
 }
 
-void Run::LoadInput() { Check(LoadCube(disk_, kInputFileName, *this)); }
+void Run::LoadInput() {
+  std::unique_ptr<ReadableFile> file;
+  Check(disk_.OpenRead(kInputFileName, &file));
+  NetParser parser;
+  char block[1 << 16];
+  while (!parser.done()) {
+    std::size_t got = 0;
+    Check(file->Read(block, sizeof block, &got));
+    if (got == 0) break;
+    if (input_start.empty()) input_start.assign(block, got);
+    parser.Feed(std::string_view(block, got));
+  }
+  parser.End();
+  Check(file->Close());
+  static_cast<CubeData&>(*this) = LoadCube(parser.grid());
+}
 
 void Run::CreateReport() { Check(disk_.Create(kReportFileName, &report_file_)); }
 
@@ -42,10 +57,18 @@ void Run::CloseReport() {
 
 void Run::CloseReportAndAppendPicture() {
   CloseReport();
-  Check(AppendNet(disk_, kReportFileName, cube_state, net_grid));
+  const std::string picture = Picture(cube_state, net_grid);
+  if (observer_ != nullptr) observer_->ReportWritten(picture);
+  std::unique_ptr<WritableFile> file;
+  Check(disk_.OpenAppend(kReportFileName, &file));
+  Check(file->Append(picture));
+  Check(file->Close());
 }
 
-void Run::Write(std::string_view text) { Check(report_file_->Append(text)); }
+void Run::Write(std::string_view text) {
+  if (observer_ != nullptr) observer_->ReportWritten(text);
+  Check(report_file_->Append(text));
+}
 
 void Run::WriteLine(std::string_view text) {
   Write(text);
@@ -60,6 +83,7 @@ void Run::MakeTurn(Turn turn) {
   log_size_ += TextToken(turn).size();
   Check(page_file_->Append(AppletToken(turn)));
   TurnCube(cube_state, turn);
+  if (observer_ != nullptr) observer_->TurnMade(turn);
 }
 
 void Run::Perform(Moves moves) {
@@ -104,7 +128,7 @@ void Run::ErrorExit(std::string_view message) {
   CloseReport();
   Check(FinishPageWithError(*page_file_, message));
   page_file_.reset();
-  throw RunEnd{Status()};
+  throw SolverStopped{message};
 }
 
 }  // namespace qaro

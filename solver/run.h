@@ -8,12 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cube/cube.h"
 #include "cube/turn.h"
+#include "io/console.h"
 #include "io/disk.h"
 #include "net/net.h"
+#include "solver/run_observer.h"
 
 namespace qaro {
 
@@ -24,9 +27,13 @@ inline constexpr char kLogFileName[] = "QARO.TMP";
 inline constexpr char kProgramName[] = "QARO";
 inline constexpr char kProgramVersion[] = "1.05";
 
-// Ends the run early: after the solver's error exit (status ok), or after a
-// failed file operation (its status).
-struct RunEnd {
+// Ends the run early through the solver's error exit, with its message.
+struct SolverStopped {
+  std::string_view message;
+};
+
+// Ends the run at a failed file operation.
+struct FileFailed {
   Status status;
 };
 
@@ -52,7 +59,8 @@ struct TwistChoice {
 class Run : public CubeData {
  public:
   // A run on the files of disk that writes its console text to console.
-  Run(Disk& disk, Console& console) : disk_(disk), console_(console) {}
+  Run(Disk& disk, Console& console, RunObserver* observer)
+      : disk_(disk), console_(console), observer_(observer) {}
 
   // Ends the run with a failed status's message; does nothing on success.
   void Check(const Status& status);
@@ -91,6 +99,8 @@ class Run : public CubeData {
   // Writes "Eroare" to report and console, finishes the page with message.
   [[noreturn]] void ErrorExit(std::string_view message);
 
+  // The first block of the input file, for hints on its form.
+  std::string input_start;
   // The result of the last search; only a search changes it.
   Position where;
   // III.b: the twists read off the back corners, the copy that each test of
@@ -106,6 +116,7 @@ class Run : public CubeData {
 
   Disk& disk_;
   Console& console_;
+  RunObserver* observer_;
   std::unique_ptr<WritableFile> report_file_;
   std::unique_ptr<WritableFile> page_file_;
   std::unique_ptr<WritableFile> log_file_;

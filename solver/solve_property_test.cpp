@@ -45,7 +45,7 @@ RunResult RunProgram(const Net& input) {
   MemoryDisk disk;
   disk.files[kInputName] = ToFileBytes(input);
   MemoryConsole console;
-  int exit_code = Main(disk, console);
+  int exit_code = Main(disk, console).exit_code();
   return {exit_code, console.output, std::move(disk.files)};
 }
 

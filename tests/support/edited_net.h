@@ -9,7 +9,6 @@
 #include <string>
 
 #include "cube/cube.h"
-#include "io/memory_disk.h"
 #include "net/net.h"
 
 namespace qaro::test {
@@ -23,14 +22,9 @@ inline const std::string kSolvedNet =
 // net loaded, changed by edit(CubeState&), and drawn again in its frame.
 template <typename Edit>
 std::string EditedNet(Edit edit, const std::string& net = kSolvedNet) {
-  MemoryDisk disk;
-  disk.files["in"] = net;
-  CubeData data;
-  EXPECT_TRUE(LoadCube(disk, "in", data).ok());
+  CubeData data = LoadCube(ParseNet(net));
   edit(data.cube_state);
-  disk.files["out"] = "";
-  EXPECT_TRUE(AppendNet(disk, "out", data.cube_state, data.net_grid).ok());
-  return disk.files["out"];
+  return Picture(data.cube_state, data.net_grid);
 }
 
 }  // namespace qaro::test
