@@ -10,6 +10,7 @@ namespace qaro {
 namespace {
 
 struct CornerRow {
+  const char* name;
   const char* heading;
   Position home;
   const char* message;
@@ -23,13 +24,13 @@ struct CornerRow {
 };
 
 constexpr CornerRow kCornerRows[] = {
-    {" I.e: Piesa din FLU", kLUF, "Aducem Piesa in FLU cu: ", kLUB, 'L', 'U',
+    {"I.e", " I.e: Piesa din FLU", kLUF, "Aducem Piesa in FLU cu: ", kLUB, 'L', 'U',
      "U B' U' L' B B L", "B U B' U'", "B' L' B L", false},
-    {" I.f: Piesa din FRU", kRUF, "Aducem Piesa in FRU cu: ", kRUB, 'R', 'U',
+    {"I.f", " I.f: Piesa din FRU", kRUF, "Aducem Piesa in FRU cu: ", kRUB, 'R', 'U',
      "U' B U R B B R'", "B' U' B U", "B R B' R'", false},
-    {" I.g: Piesa din FLD", kLDF, "Aducem Piesa in FLD cu: ", kLDB, 'L', 'D',
+    {"I.g", " I.g: Piesa din FLD", kLDF, "Aducem Piesa in FLD cu: ", kLDB, 'L', 'D',
      "D' B D L B B L'", "B' D' B D", "B L B' L'", false},
-    {" I.h: Piesa din FRD", kRDF, "Aducem Piesa in FRD cu: ", kRDB, 'R', 'D',
+    {"I.h", " I.h: Piesa din FRD", kRDF, "Aducem Piesa in FRD cu: ", kRDB, 'R', 'D',
      "D B' D' R' B B R", "B D B' D'", "B' R' B R", true},
 };
 
@@ -63,6 +64,7 @@ void WaitAndInsert(Run& run, const CornerRow& row) {
 }
 
 void PlaceFrontCorner(Run& run, const CornerRow& row) {
+  run.BeginSubStep(row.name, row.heading);
   run.WriteLine(row.heading);
   run.Search(row.home);
   if (!run.IsHome(row.home)) {

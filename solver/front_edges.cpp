@@ -12,6 +12,8 @@ namespace {
 void PlaceUpFrontEdge(Run& run) {
   const Position& w = run.where;
   const char f = run.FaceColour('F');
+  run.BeginSubStep("I.a", " I.a: Piesa din FU");
+  run.WriteLine("Pasul I: Prima fata(fata dinspre noi)");
   run.WriteLine(" I.a: Piesa din FU");
   run.Search(kUF);
   if (w.z == 3) {
@@ -97,6 +99,7 @@ void CheckLeftFrontEdge(Run& run) {
 // I.b: the LF piece; UF is home.
 void PlaceLeftFrontEdge(Run& run) {
   const Position& w = run.where;
+  run.BeginSubStep("I.b", " I.b: Piesa din FL");
   run.WriteLine(" I.b: Piesa din FL");
   run.Search(kLF);
   if (w.x == 1) {
@@ -138,6 +141,7 @@ void PlaceLeftFrontEdge(Run& run) {
 // I.c: the RF piece; UF and LF are home.
 void PlaceRightFrontEdge(Run& run) {
   const Position& w = run.where;
+  run.BeginSubStep("I.c", " I.c: Piesa din FR");
   run.WriteLine(" I.c: Piesa din FR");
   run.Search(kRF);
   if (w.z == 3) {
@@ -185,6 +189,7 @@ void PlaceRightFrontEdge(Run& run) {
 // I.d: the DF piece; UF, LF and RF are home, so no B turn moves them.
 void PlaceDownFrontEdge(Run& run) {
   const Position& w = run.where;
+  run.BeginSubStep("I.d", " I.d: Piesa din FJ");
   run.WriteLine(" I.d: Piesa din FJ");
   run.Search(kDF);
   bool found = true;
@@ -229,7 +234,6 @@ void PlaceDownFrontEdge(Run& run) {
 }  // namespace
 
 void SolveFrontEdges(Run& run) {
-  run.WriteLine("Pasul I: Prima fata(fata dinspre noi)");
   PlaceUpFrontEdge(run);
   PlaceLeftFrontEdge(run);
   PlaceRightFrontEdge(run);

@@ -114,6 +114,7 @@ void TwistApply(Run& run, std::uint8_t a, std::uint8_t b, std::uint8_t c) {
 
 void PlaceLastCorners(Run& run) {
   const Position& w = run.where;
+  run.BeginSubStep("III.a", " III.a: Pozitionarea colturilor");
   run.Write(" III: Ultima Felie (partea cea mai grea)");
   run.Write(" III.a: Pozitionarea colturilor");
   run.Search(kLUB);
@@ -134,6 +135,7 @@ void PlaceLastCorners(Run& run) {
 }
 
 void OrientLastCorners(Run& run) {
+  run.BeginSubStep("III.b", " III.b: Orientarea colturilor");
   run.WriteLine(" III.b: Orientarea colturilor");
   FillTwistTable(run);
   SearchTwists(run);

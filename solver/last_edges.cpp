@@ -40,6 +40,7 @@ void EndSubStep(Run& run) {
 
 void PlaceLastEdges(Run& run) {
   const Position& w = run.where;
+  run.BeginSubStep("III.c", " III.c: Fixarea \"muchiilor\"");
   run.WriteLine(" III.c: Fixarea \"muchiilor\"");
   run.Search(kLB);
   if (w.y == 2) {
@@ -62,6 +63,7 @@ void PlaceLastEdges(Run& run) {
 }
 
 void OrientLastEdges(Run& run) {
+  run.BeginSubStep("III.d", " III.d: Orientarea muchiilor din ultima felie");
   run.WriteLine(" III.d: Orientarea muchiilor din ultima felie");
   if (IsFlipped(run, kLB, 'L')) run.Perform(kEdgePairFlip);
   EndSubStep(run);

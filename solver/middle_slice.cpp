@@ -10,6 +10,7 @@ namespace qaro {
 namespace {
 
 struct SliceRow {
+  const char* name;
   const char* heading;
   Position target;
   char side_face;       // the piece's B facet shows this face's colour: side case
@@ -20,13 +21,13 @@ struct SliceRow {
 };
 
 constexpr SliceRow kSliceRows[] = {
-    {" II.a: Piesa din LU :", kLU, 'L', kLB, "U' D F U D' L L U' D F U D'",
+    {"II.a", " II.a: Piesa din LU :", kLU, 'L', kLB, "U' D F U D' L L U' D F U D'",
      kUB, "L R' F' L' R U U L R' F' L' R"},
-    {" II.b: Piesa din LD :", kLD, 'L', kLB, "U' U' D F' U D' L L U' D F' U D' U",
+    {"II.b", " II.b: Piesa din LD :", kLD, 'L', kLB, "U' U' D F' U D' L L U' D F' U D' U",
      kDB, "L' R F L R' D D L' R F L R'"},
-    {" II.c: Piesa din RU :", kRU, 'R', kRB, "U D' F' U' D R R U D' F' U' D",
+    {"II.c", " II.c: Piesa din RU :", kRU, 'R', kRB, "U D' F' U' D R R U D' F' U' D",
      kUB, "L L R' F L' R U U L R' F L' R L'"},
-    {" II.d: Piesa din RD :", kRD, 'R', kRB, "U U D' F U' D R R U D' F U' D U'",
+    {"II.d", " II.d: Piesa din RD :", kRD, 'R', kRB, "U U D' F U' D R R U D' F U' D U'",
      kDB, "L' L' R F' L R' D D L' R F' L R' L"},
 };
 
@@ -50,6 +51,8 @@ void WaitAndInsert(Run& run, const SliceRow& row, Position stop, Moves insertion
 }
 
 void PlaceSliceEdge(Run& run, const SliceRow& row) {
+  run.BeginSubStep(row.name, row.heading);
+  if (row.target == kLU) run.WriteLine("Pasul II:Piesele din felia din mijloc");
   run.Write(row.heading);
   run.Search(row.target);
   if (!run.IsHome(row.target) && (run.where.z == 3 || run.where.z == 2)) {
@@ -72,7 +75,6 @@ void PlaceSliceEdge(Run& run, const SliceRow& row) {
 }  // namespace
 
 void SolveMiddleSlice(Run& run) {
-  run.WriteLine("Pasul II:Piesele din felia din mijloc");
   for (const SliceRow& row : kSliceRows) PlaceSliceEdge(run, row);
 }
 

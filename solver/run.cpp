@@ -65,6 +65,10 @@ void Run::CloseReportAndAppendPicture() {
   Check(file->Close());
 }
 
+void Run::BeginSubStep(std::string_view name, std::string_view heading) {
+  if (observer_ != nullptr) observer_->SubStepBegun(name, heading);
+}
+
 void Run::Write(std::string_view text) {
   if (observer_ != nullptr) observer_->ReportWritten(text);
   Check(report_file_->Append(text));

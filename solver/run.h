@@ -74,6 +74,9 @@ class Run : public CubeData {
   // Completes the page, closes the report and appends the closing picture.
   void Finish();
 
+  // Tells the observer that the named sub-step begins.
+  void BeginSubStep(std::string_view name, std::string_view heading);
+
   // Report text: without a line end, with one, and a line end alone.
   void Write(std::string_view text);
   void WriteLine(std::string_view text);

@@ -50,6 +50,7 @@ bool CornerIsReal(const Run& run, int x, int y, int z) {
 }  // namespace
 
 void CheckCentreColours(Run& run) {
+  run.BeginSubStep("Pas 0.1", "");
   std::string centres = {run.cube_state.at(1, 2, 2).x, run.cube_state.at(3, 2, 2).x,
                          run.cube_state.at(2, 1, 2).y, run.cube_state.at(2, 3, 2).y,
                          run.cube_state.at(2, 2, 1).z, run.cube_state.at(2, 2, 3).z};
@@ -59,6 +60,7 @@ void CheckCentreColours(Run& run) {
 }
 
 void CheckPieces(Run& run) {
+  run.BeginSubStep("Pas 0.2", "");
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z) {
