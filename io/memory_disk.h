@@ -1,11 +1,11 @@
-// A file system and console in memory, for tests: files are strings by name,
-// and any operation on a named file can be made to fail.
+// A file system and console in memory: files are byte strings by name. The
+// page build runs the whole program on it, and tests run many cubes in one
+// process. An open file holds its string directly, so writing costs no look-up.
 #ifndef QARO_IO_MEMORY_DISK_H_
 #define QARO_IO_MEMORY_DISK_H_
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "io/console.h"
 #include "io/disk.h"
@@ -21,25 +21,9 @@ class MemoryDisk : public Disk {
   Status OpenRead(const std::string& name,
                   std::unique_ptr<ReadableFile>* file) override;
 
-  // Makes every later op on the named file fail with error_number.
-  void Fail(FileOp op, const std::string& name, int error_number);
-
-  // The files by name; tests put the input here and read the outputs.
+  // The files by name; callers put the input here and read the outputs. A
+  // file's string stays where it is while it is open, as std::map keeps it.
   std::map<std::string, std::string> files;
-
- private:
-  struct Fault {
-    FileOp op;
-    std::string name;
-    int error_number;
-  };
-  Status Check(FileOp op, const std::string& name) const;
-  // An open of a file that must already exist.
-  Status CheckExisting(const std::string& name) const;
-
-  std::vector<Fault> faults_;
-  friend class MemoryWritableFile;
-  friend class MemoryReadableFile;
 };
 
 // Collects everything written to the console.

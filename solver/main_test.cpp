@@ -10,6 +10,7 @@
 
 #include "cube/turn.h"
 #include "io/memory_disk.h"
+#include "tests/support/failing_disk.h"
 #include "net/net.h"
 #include "solver/places.h"
 #include "tests/support/edited_net.h"
@@ -26,7 +27,7 @@ using test::kSolvedNet;
 struct Outcome {
   int exit_code;
   std::string console;
-  MemoryDisk disk;
+  test::FailingDisk disk;
 };
 
 void RunOn(const std::string& net, Outcome& outcome) {
