@@ -29,13 +29,13 @@ void PositionTable::Fill() {
 
 bool SameColourSet(Cubie a, Cubie b) { return ColourSet(a) == ColourSet(b); }
 
-void FindPiece(const CubeState& cube, const PositionTable& positions,
-               Cubie colours, Position& result) {
-  result = Position{};
+Position FindPiece(const CubeState& cube, const PositionTable& positions, Cubie colours) {
+  Position result;
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z)
         if (SameColourSet(cube.at(x, y, z), colours)) result = positions.at(x, y, z);
+  return result;
 }
 
 void CopyKeepX(Cubie source, Cubie& destination) {

@@ -71,11 +71,11 @@ class PositionTable {
   Position entries_[3][3][3];
 };
 
-// Sets result to the position of the cubie of cube whose set of colours is
-// that of colours (order and repetition do not count, the filler is a colour
-// like any other), or to (0, 0, 0). The last match in x, y, z order wins.
-void FindPiece(const CubeState& cube, const PositionTable& positions,
-               Cubie colours, Position& result);
+// The position of the cubie of cube whose set of colours is that of colours
+// (order and repetition do not count, the filler is a colour like any
+// other), or (0, 0, 0). Every position is scanned in x, y, z order and the
+// last match wins.
+Position FindPiece(const CubeState& cube, const PositionTable& positions, Cubie colours);
 
 // True when the two cubies carry the same set of colours.
 bool SameColourSet(Cubie a, Cubie b);

@@ -25,9 +25,7 @@ TEST(FindPieceTest, FindsEveryCubieAtItsPlace) {
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z) {
-        Position where;
-        FindPiece(cube, positions, cube.at(x, y, z), where);
-        EXPECT_EQ(where, (Position{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+        EXPECT_EQ(FindPiece(cube, positions, cube.at(x, y, z)), (Position{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                    static_cast<std::uint8_t>(z)}));
       }
 }
@@ -56,9 +54,7 @@ TEST(FindPieceTest, ComparesColourSets) {
       {{kFiller, kFiller, kFiller}, PositionNamed("RUB")},
   };
   for (const Case& c : cases) {
-    Position where{9, 9, 9};
-    FindPiece(cube, positions, c.colours, where);
-    EXPECT_EQ(where, c.expected) << c.colours.x << c.colours.y << c.colours.z;
+    EXPECT_EQ(FindPiece(cube, positions, c.colours), c.expected) << c.colours.x << c.colours.y << c.colours.z;
   }
 }
 
@@ -68,9 +64,7 @@ TEST(FindPieceTest, LastMatchInScanOrderWins) {
   cube.at(3, 1, 1) = Cubie{'!', kFiller, kFiller};
   PositionTable positions;
   positions.Fill();
-  Position where;
-  FindPiece(cube, positions, Cubie{'!', kFiller, kFiller}, where);
-  EXPECT_EQ(where, (Position{3, 1, 1}));
+  EXPECT_EQ(FindPiece(cube, positions, Cubie{'!', kFiller, kFiller}), (Position{3, 1, 1}));
 }
 
 TEST(CopyRuleTest, EachKeepsItsFacetAndExchangesTheOtherTwo) {

@@ -161,6 +161,17 @@ TEST(TurnTest, Tokens) {
   }
 }
 
+TEST(TurnTest, NotationNamesEachTurnOnce) {
+  const char* const names[] = {"F", "F'", "B", "B'", "R", "R'", "L", "L'", "U", "U'", "D", "D'"};
+  ASSERT_EQ(kTurnCount, std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_EQ(TurnNamed(names[i]), static_cast<Turn>(i)) << names[i];
+  }
+  for (const char* bad : {"", "f", "F2", "F_", "X", "F'x", " F"}) {
+    EXPECT_EQ(TurnNamed(bad), std::nullopt) << bad;
+  }
+}
+
 TEST(TurnTest, MovesReadsNotationLeftToRight) {
   std::string tokens;
   constexpr Moves kMoves = "U' B U B' B'";

@@ -2,6 +2,7 @@
 // (sub-steps I.e to I.h). Each corner that is not home is lifted into the
 // back layer if need be, turned with B until it waits behind its home, and
 // inserted by the sequence that the colour it shows towards the back asks for.
+#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
 
@@ -10,27 +11,25 @@ namespace qaro {
 namespace {
 
 struct CornerRow {
-  const char* name;
-  const char* heading;
   Position home;
-  const char* message;
+  std::string_view message;
   Position waiting;  // the back corner behind home
   char side_face;      // L for a left home, R for a right one
   char vertical_face;  // U for an upper home, D for a lower one
   Moves front_insertion;     // the B facet at the waiting slot shows the F colour
   Moves side_insertion;      // it shows the side colour
   Moves vertical_insertion;  // it shows the vertical colour
-  bool extra_line_end;
+  bool extra_line_end;       // the last corner's text ends with an empty line
 };
 
 constexpr CornerRow kCornerRows[] = {
-    {"I.e", " I.e: Piesa din FLU", kLUF, "Aducem Piesa in FLU cu: ", kLUB, 'L', 'U',
+    {kLUF, text::kToLeftUpFront, kLUB, 'L', 'U',
      "U B' U' L' B B L", "B U B' U'", "B' L' B L", false},
-    {"I.f", " I.f: Piesa din FRU", kRUF, "Aducem Piesa in FRU cu: ", kRUB, 'R', 'U',
+    {kRUF, text::kToRightUpFront, kRUB, 'R', 'U',
      "U' B U R B B R'", "B' U' B U", "B R B' R'", false},
-    {"I.g", " I.g: Piesa din FLD", kLDF, "Aducem Piesa in FLD cu: ", kLDB, 'L', 'D',
+    {kLDF, text::kToLeftDownFront, kLDB, 'L', 'D',
      "D' B D L B B L'", "B' D' B D", "B L B' L'", false},
-    {"I.h", " I.h: Piesa din FRD", kRDF, "Aducem Piesa in FRD cu: ", kRDB, 'R', 'D',
+    {kRDF, text::kToRightDownFront, kRDB, 'R', 'D',
      "D B' D' R' B B R", "B D B' D'", "B' R' B R", true},
 };
 
@@ -46,11 +45,11 @@ Moves LiftSequence(const Position& where) {
 
 // The piece is in the back layer: B turns until it waits behind home, then
 // the insertion its back-facing colour asks for, and the line end.
-void WaitAndInsert(Run& run, const CornerRow& row) {
+void WaitAndInsert(Run& run, const CornerRow& row, Position where) {
   // A back corner is at the waiting slot exactly when its x and y match.
-  while (run.where.x != row.waiting.x || run.where.y != row.waiting.y) {
+  while (where.x != row.waiting.x || where.y != row.waiting.y) {
     run.Perform("B");
-    run.Search(row.home);
+    where = run.Search(row.home);
   }
   const char back = run.Facet(row.waiting, 'B');
   if (back == run.FaceColour('F')) {
@@ -63,29 +62,23 @@ void WaitAndInsert(Run& run, const CornerRow& row) {
   run.EndLine();
 }
 
-void PlaceFrontCorner(Run& run, const CornerRow& row) {
-  run.BeginSubStep(row.name, row.heading);
-  run.WriteLine(row.heading);
-  run.Search(row.home);
+}  // namespace
+
+void PlaceFrontCorner(Run& run, int row_index) {
+  const CornerRow& row = kCornerRows[row_index];
+  const Position where = run.Search(row.home);
   if (!run.IsHome(row.home)) {
-    if (run.where.z == 3) {
+    if (where.z == 3) {
       run.Write(row.message);
-      WaitAndInsert(run, row);
-    } else if (run.where.z == 1) {
+      WaitAndInsert(run, row, where);
+    } else if (where.z == 1) {
       run.Write(row.message);
-      run.Perform(LiftSequence(run.where));
-      run.Search(row.home);
-      WaitAndInsert(run, row);
+      run.Perform(LiftSequence(where));
+      WaitAndInsert(run, row, run.Search(row.home));
     }
   }
   if (row.extra_line_end) run.EndLine();
   run.ReportCheckpoint();
-}
-
-}  // namespace
-
-void SolveFrontCorners(Run& run) {
-  for (const CornerRow& row : kCornerRows) PlaceFrontCorner(run, row);
 }
 
 }  // namespace qaro

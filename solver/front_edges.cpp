@@ -1,6 +1,9 @@
 // Phase I, first half: the four front edges UF, LF, RF and DF brought home
 // one after the other (sub-steps I.a to I.d), each with its commentary. No
-// sub-step moves an edge that an earlier one placed.
+// sub-step moves an edge that an earlier one placed. Where a case comes in a
+// left and a right form, a table holds the two rows and one procedure runs
+// the row that the piece's side picks.
+#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
 
@@ -8,127 +11,142 @@ namespace qaro {
 
 namespace {
 
-// I.a: the UF piece, from wherever it is.
-void PlaceUpFrontEdge(Run& run) {
-  const Position& w = run.where;
-  const char f = run.FaceColour('F');
-  run.BeginSubStep("I.a", " I.a: Piesa din FU");
-  run.WriteLine("Pasul I: Prima fata(fata dinspre noi)");
-  run.WriteLine(" I.a: Piesa din FU");
-  run.Search(kUF);
-  if (w.z == 3) {
-    run.WriteLine("Se gaseste in felia din spate");
-    run.Write("O pozitionam in BR : ");
-    while (w.x < 3) {
-      run.Perform("B");
-      run.Search(kUF);
-    }
-    run.EndLine();
-    if (run.Facet(kRB, 'R') == f) {
-      run.Write("Are culoarea F in R. O aducem in FU cu: ");
-      run.Perform("R' U");
-    } else {
-      run.Write("Are culoarea F in B . O aducem in FU cu: ");
-      run.Perform("R R F'");
-    }
-    run.EndLine();
-  } else if (w.z == 2) {
-    run.WriteLine("Se gaseste in felia din mijloc (FB) ");
-    if (w.x == 1) {
-      if (w.y == 1) {
-        run.Write("O aducem din LD in LU : ");
-        run.Perform("L L");
-        run.EndLine();
-      }
-      if (run.Facet(kLU, 'U') == f) {
-        run.Write("Are Culoarea F in U. O aducem in FU cu:");
-        run.Perform("L F");
-      } else {
-        run.Write("Are Culoarea F in L. O aducem in FU cu:");
-        run.Perform("U'");
-      }
-    } else {
-      if (w.y == 1) {
-        run.Write("O aducem din RD in RU : ");
-        run.Perform("R R");
-        run.EndLine();
-      }
-      if (run.Facet(kRU, 'U') == f) {
-        run.Write("Are Culoarea F in U. O aducem in FU cu:");
-        run.Perform("R' F'");
-      } else {
-        run.Write("Are Culoarea F in R. O aducem in FU cu: ");
-        run.Perform("U");
-      }
-    }
-    run.EndLine();
-  } else if (w.z == 1) {
-    run.WriteLine("Se gaseste in felia din fata");
-    if (run.Facet(kUF, 'F') == f && run.Facet(kUF, 'U') == run.FaceColour('U')) {
-      run.WriteLine("Piesa FU este pozitionata corect.");
-      return;
-    }
-    run.Write("O pozitionam in FR : ");
-    while (w.x < 3) {
-      run.Perform("F");
-      run.Search(kUF);
-    }
-    run.EndLine();
-    if (run.Facet(kRF, 'R') == f) {
-      run.Write("Culoarea F este in R. Aducem piesa in FU cu: ");
-      run.Perform("R U");
-    } else {
-      run.Write("Culoarea F este in F. Aducem piesa in FU cu: ");
-      run.Perform("F'");
-    }
+// I.a, a UF piece in the middle slice, on the left or on the right.
+struct MiddleSideRow {
+  std::string_view lift_message;  // the piece is in the lower slot
+  Moves lift;                     // brings it from the lower to the upper slot
+  Position upper;
+  Moves up_facing_insertion;      // the F colour shows on U at upper
+  std::string_view side_message;  // else: it shows on the side face
+  Moves side_insertion;
+};
+
+constexpr MiddleSideRow kMiddleSideRows[] = {
+    {text::kFromLeftDown, "L L", kLU, "L F", text::kLeftUpFacingL, "U'"},
+    {text::kFromRightDown, "R R", kRU, "R' F'", text::kRightUpFacingR, "U"},
+};
+
+// The row of a two-row table for a piece on side x: 1 left, 3 right.
+int SideRow(int x) { return x == 1 ? 0 : 1; }
+
+void BringUpFrontEdgeFromMiddle(Run& run, Position where) {
+  const MiddleSideRow& row = kMiddleSideRows[SideRow(where.x)];
+  run.WriteLine(text::kFoundInMiddleSlice);
+  if (where.y == 1) {
+    run.Write(row.lift_message);
+    run.Perform(row.lift);
     run.EndLine();
   }
+  if (run.Facet(row.upper, 'U') == run.FaceColour('F')) {
+    run.Write(text::kUpFacingU);
+    run.Perform(row.up_facing_insertion);
+  } else {
+    run.Write(row.side_message);
+    run.Perform(row.side_insertion);
+  }
+  run.EndLine();
+}
+
+// While not_there holds for the piece of home, turns face and searches the
+// piece again; the test comes before every turn.
+template <typename NotThere>
+void TurnUntil(Run& run, Moves face, Position home, Position where, NotThere not_there) {
+  while (not_there(where)) {
+    run.Perform(face);
+    where = run.Search(home);
+  }
+}
+
+void BringUpFrontEdgeFromBack(Run& run, Position where) {
+  const char f = run.FaceColour('F');
+  run.WriteLine(text::kFoundInBackSlice);
+  run.Write(text::kToBackRight);
+  TurnUntil(run, "B", kUF, where, [](Position p) { return p.x < 3; });
+  run.EndLine();
+  if (run.Facet(kRB, 'R') == f) {
+    run.Write(text::kBackRightFacingR);
+    run.Perform("R' U");
+  } else {
+    run.Write(text::kBackRightFacingB);
+    run.Perform("R R F'");
+  }
+  run.EndLine();
+}
+
+void BringUpFrontEdgeFromFront(Run& run, Position where) {
+  const char f = run.FaceColour('F');
+  run.WriteLine(text::kFoundInFrontSlice);
+  if (run.Facet(kUF, 'F') == f && run.Facet(kUF, 'U') == run.FaceColour('U')) {
+    run.WriteLine(text::kUpFrontHome);
+    return;
+  }
+  run.Write(text::kToFrontRight);
+  TurnUntil(run, "F", kUF, where, [](Position p) { return p.x < 3; });
+  run.EndLine();
+  if (run.Facet(kRF, 'R') == f) {
+    run.Write(text::kFrontRightFacingR);
+    run.Perform("R U");
+  } else {
+    run.Write(text::kFrontRightFacingF);
+    run.Perform("F'");
+  }
+  run.EndLine();
 }
 
 // The LF piece is home; flipped, it is turned over and the line stays open
 // for the next heading.
 void CheckLeftFrontEdge(Run& run) {
   if (run.Facet(kLF, 'F') == run.FaceColour('F')) {
-    run.WriteLine("Piesa LF este pozitionata corect.");
+    run.WriteLine(text::kLeftFrontHome);
   } else {
-    run.Write("Ii schimbam orientarea cu: ");
+    run.Write(text::kLeftFrontTurnOver);
     run.Perform("U' L D F U");
   }
 }
 
-// I.b: the LF piece; UF is home.
-void PlaceLeftFrontEdge(Run& run) {
-  const Position& w = run.where;
-  run.BeginSubStep("I.b", " I.b: Piesa din FL");
-  run.WriteLine(" I.b: Piesa din FL");
-  run.Search(kLF);
-  if (w.x == 1) {
-    run.WriteLine("Piesa se gaseste in L");
-    run.Write("O aducem in FL cu: ");
-    while (w.z > 1) {
-      run.Perform("L");
-      run.Search(kLF);
-    }
+// I.c, an RF piece in the left of the middle slice: lower and upper slot.
+constexpr Moves kLeftToRightFront[] = {"L B B L' R R", "L' B B L R R"};
+
+// I.d, a DF piece in the upper slot of the middle slice, left and right:
+// either sequence leaves it at DB.
+constexpr Moves kUpSliceToBack[] = {"L' B L", "R B' R'"};
+
+}  // namespace
+
+void PlaceUpFrontEdge(Run& run, int) {
+  const Position where = run.Search(kUF);
+  if (where.z == 3) {
+    BringUpFrontEdgeFromBack(run, where);
+  } else if (where.z == 2) {
+    BringUpFrontEdgeFromMiddle(run, where);
+  } else if (where.z == 1) {
+    BringUpFrontEdgeFromFront(run, where);
+  }
+}
+
+void PlaceLeftFrontEdge(Run& run, int) {
+  const Position where = run.Search(kLF);
+  if (where.x == 1) {
+    run.WriteLine(text::kFoundInLeft);
+    run.Write(text::kLeftToLeftFront);
+    TurnUntil(run, "L", kLF, where, [](Position p) { return p.z > 1; });
     run.EndLine();
     CheckLeftFrontEdge(run);
-  } else if (w.x == 3) {
-    run.WriteLine("Piesa se gaseste in R");
-    run.Write("O aducem in LF cu: ");
-    while (w.y > 1) {
-      run.Perform("R");
-      run.Search(kLF);
-    }
+  } else if (where.x == 3) {
+    run.WriteLine(text::kFoundInRight);
+    run.Write(text::kRightToLeftFront);
+    TurnUntil(run, "R", kLF, where, [](Position p) { return p.y > 1; });
     run.Perform("D D L'");
     run.EndLine();
     CheckLeftFrontEdge(run);
-  } else if (w.x == 2) {
-    if (w.z != 1) {
-      run.Write("Piesa se gaseste in P. O aducem in FJ cu: ");
-      if (w.y == 3) run.Perform("B B");
+  } else if (where.x == 2) {
+    if (where.z != 1) {
+      run.Write(text::kBackToDownFront);
+      if (where.y == 3) run.Perform("B B");
       run.Perform("D D");
       run.EndLine();
     }
-    run.Write("Piesa se gaseste in FJ. O aducem in FL cu: ");
+    run.Write(text::kDownFrontToLeftFront);
     if (run.Facet(kDF, 'F') == run.FaceColour('F')) {
       run.Perform("U' F U");
     } else {
@@ -138,39 +156,25 @@ void PlaceLeftFrontEdge(Run& run) {
   }
 }
 
-// I.c: the RF piece; UF and LF are home.
-void PlaceRightFrontEdge(Run& run) {
-  const Position& w = run.where;
-  run.BeginSubStep("I.c", " I.c: Piesa din FR");
-  run.WriteLine(" I.c: Piesa din FR");
-  run.Search(kRF);
-  if (w.z == 3) {
-    run.Write("Piesa se gaseste in P. O aducem in FR cu: ");
-    while (w.x < 3) {
-      run.Perform("B");
-      run.Search(kRF);
-    }
+void PlaceRightFrontEdge(Run& run, int) {
+  const Position where = run.Search(kRF);
+  if (where.z == 3) {
+    run.Write(text::kBackToRightFront);
+    TurnUntil(run, "B", kRF, where, [](Position p) { return p.x < 3; });
     run.Perform("R R");
     run.EndLine();
-  } else if (w.z == 2) {
-    if (w.x == 3) {
-      run.Write("Piesa se gaseste in R. O aducem in FR cu: ");
-      while (w.z > 1) {
-        run.Perform("R");
-        run.Search(kRF);
-      }
+  } else if (where.z == 2) {
+    if (where.x == 3) {
+      run.Write(text::kRightToRightFront);
+      TurnUntil(run, "R", kRF, where, [](Position p) { return p.z > 1; });
     } else {
-      run.Write("Piesa se gaseste in L. O aducem in FR cu: ");
-      if (w.y == 1) {
-        run.Perform("L B B L' R R");
-      } else {
-        run.Perform("L' B B L R R");
-      }
+      run.Write(text::kLeftToRightFront);
+      run.Perform(kLeftToRightFront[where.y == 1 ? 0 : 1]);
     }
     run.EndLine();
-  } else if (w.z == 1) {
-    if (w.y != 2) {
-      run.Write("Piesa se gaseste in FJ. O aducem in FR cu: ");
+  } else if (where.z == 1) {
+    if (where.y != 2) {
+      run.Write(text::kDownFrontToRightFront);
       run.Perform("D R");
       run.EndLine();
     }
@@ -178,48 +182,32 @@ void PlaceRightFrontEdge(Run& run) {
     return;
   }
   if (run.Facet(kRF, 'F') == run.FaceColour('F')) {
-    run.WriteLine("Piesa este orientata corect");
+    run.WriteLine(text::kRightFrontTurnedRight);
   } else {
-    run.Write("Piesa are culoarea F in R. O aducem cu culoarea in F cu: ");
+    run.Write(text::kRightFrontTurnOver);
     run.Perform("U L' R' D' F' L U'");
     run.EndLine();
   }
 }
 
-// I.d: the DF piece; UF, LF and RF are home, so no B turn moves them.
-void PlaceDownFrontEdge(Run& run) {
-  const Position& w = run.where;
-  run.BeginSubStep("I.d", " I.d: Piesa din FJ");
-  run.WriteLine(" I.d: Piesa din FJ");
-  run.Search(kDF);
+// UF, LF and RF are home, so no B turn moves them.
+void PlaceDownFrontEdge(Run& run, int) {
+  Position where = run.Search(kDF);
   bool found = true;
-  if (w.y == 1) {
-    run.Write("Piesa se afla in felia D. O aducem in FD cu: ");
-    while (w.z > 1) {
-      run.Perform("D");
-      run.Search(kDF);
-    }
-  } else if (w.y == 2) {
-    run.Write("Piesa se afla in felia P. O aducem in FD cu: ");
-    while (w.y > 1) {
-      run.Perform("B");
-      run.Search(kDF);
-    }
+  if (where.y == 1) {
+    run.Write(text::kInDownSlice);
+    TurnUntil(run, "D", kDF, where, [](Position p) { return p.z > 1; });
+  } else if (where.y == 2) {
+    run.Write(text::kInBackSlice);
+    TurnUntil(run, "B", kDF, where, [](Position p) { return p.y > 1; });
     run.Perform("D D");
-  } else if (w.y == 3) {
-    run.Write("Piesa se afla in felia U. O aducem in FD cu: ");
-    if (w.z == 2) {
-      if (w.x == 1) {
-        run.Perform("L' B L");
-      } else {
-        run.Perform("R B' R'");
-      }
-      run.Search(kDF);
+  } else if (where.y == 3) {
+    run.Write(text::kInUpSlice);
+    if (where.z == 2) {
+      run.Perform(kUpSliceToBack[SideRow(where.x)]);
+      where = run.Search(kDF);
     }
-    while (w.y > 1) {
-      run.Perform("B");
-      run.Search(kDF);
-    }
+    TurnUntil(run, "B", kDF, where, [](Position p) { return p.y > 1; });
     run.Perform("D D");
   } else {
     found = false;
@@ -229,15 +217,6 @@ void PlaceDownFrontEdge(Run& run) {
     run.EndLine();
   }
   run.ReportCheckpoint();
-}
-
-}  // namespace
-
-void SolveFrontEdges(Run& run) {
-  PlaceUpFrontEdge(run);
-  PlaceLeftFrontEdge(run);
-  PlaceRightFrontEdge(run);
-  PlaceDownFrontEdge(run);
 }
 
 }  // namespace qaro

@@ -1,6 +1,7 @@
 // Phase III, back edges: each brought to its slot by three-cycles (III.c),
 // then the flipped ones turned over two at a time (III.d). Two exchanged
 // edges or a single flipped one cannot be finished and end the run.
+#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
 
@@ -18,13 +19,6 @@ constexpr Moves kDownEdgeFromUp = "U' D L U D' B B U' D L U D'";
 constexpr Moves kEdgePairFlip =
     "L R' U L' R B B L R' U L' R L' R L' R F L R' D D L' R F L R' L R'";
 
-constexpr char kEdgePositionMessage[] =
-    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
-constexpr char kEdgeOrientationMessage[] =
-    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
-
 // True when the edge at slot shows the colour of its other face on B.
 bool IsFlipped(const Run& run, Position slot, char other_face) {
   return run.Facet(slot, 'B') == run.FaceColour(other_face);
@@ -38,11 +32,8 @@ void EndSubStep(Run& run) {
 
 }  // namespace
 
-void PlaceLastEdges(Run& run) {
-  const Position& w = run.where;
-  run.BeginSubStep("III.c", " III.c: Fixarea \"muchiilor\"");
-  run.WriteLine(" III.c: Fixarea \"muchiilor\"");
-  run.Search(kLB);
+void PlaceLastEdges(Run& run, int) {
+  Position w = run.Search(kLB);
   if (w.y == 2) {
     if (w.x == 3) run.Perform(kLeftEdgeFromRight);
   } else if (w.y == 1) {
@@ -50,21 +41,19 @@ void PlaceLastEdges(Run& run) {
   } else if (w.y == 3) {
     run.Perform(kLeftEdgeFromUp);
   }
-  run.Search(kDB);
+  w = run.Search(kDB);
   if (w.y == 2) {
     run.Perform(kDownEdgeFromRight);
   } else if (w.y == 3) {
     run.Perform(kDownEdgeFromUp);
   }
   run.EndLine();
-  run.Search(kRB);
-  if (w.x < 3) run.ErrorExit(kEdgePositionMessage);
+  w = run.Search(kRB);
+  if (w.x < 3) run.ErrorExit(text::kEdgePositionMessage);
   EndSubStep(run);
 }
 
-void OrientLastEdges(Run& run) {
-  run.BeginSubStep("III.d", " III.d: Orientarea muchiilor din ultima felie");
-  run.WriteLine(" III.d: Orientarea muchiilor din ultima felie");
+void OrientLastEdges(Run& run, int) {
   if (IsFlipped(run, kLB, 'L')) run.Perform(kEdgePairFlip);
   EndSubStep(run);
   if (IsFlipped(run, kDB, 'D')) {
@@ -80,7 +69,7 @@ void OrientLastEdges(Run& run) {
     run.Perform(kEdgePairFlip);
     run.Perform("B' B'");
   } else if (right_flipped || up_flipped) {
-    run.ErrorExit(kEdgeOrientationMessage);
+    run.ErrorExit(text::kEdgeOrientationMessage);
   }
 }
 

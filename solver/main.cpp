@@ -1,50 +1,44 @@
 #include "solver/main.h"
 
 #include <memory>
-#include <string>
 
-#include "solver/phases.h"
+#include "solver/catalogue.h"
 #include "solver/run.h"
+#include "solver/steps.h"
 
 namespace qaro {
 
 namespace {
 
 void WriteReportHead(Run& run) {
-  run.WriteLine(std::string("Rezolvarea cubului RUBIK, generata de ") + kProgramName + " " +
-                kProgramVersion);
+  run.Write(text::kReportTitle);
+  run.Write(text::kProgramName);
+  run.Write(" ");
+  run.WriteLine(text::kProgramVersion);
   run.EndLine();
-  run.WriteLine("Starea initiala:");
+  run.WriteLine(text::kStartHeading);
   run.ReportCheckpoint();
   run.EndLine();
-  run.WriteLine("Pasul O: Verificarea grosiera");
+  run.WriteLine(text::kPas0Heading);
 }
 
-void RunSteps(Run& run) {
+void RunWhole(Run& run) {
   run.LoadInput();
   run.CreateReport();
   WriteReportHead(run);
   run.BeginPage();
-  CheckCentreColours(run);
-  CheckPieces(run);
-  run.CreateLog();
-  SolveFrontEdges(run);
-  SolveFrontCorners(run);
-  SolveMiddleSlice(run);
-  PlaceLastCorners(run);
-  OrientLastCorners(run);
-  PlaceLastEdges(run);
-  OrientLastEdges(run);
+  RunSubSteps(run);
   run.Finish();
 }
 
 }  // namespace
 
 RunOutcome Main(Disk& disk, Console& console, RunObserver* observer) {
+  // The run's state is large; it lives on the heap, not on a small stack.
   auto run = std::make_unique<Run>(disk, console, observer);
   RunOutcome outcome;
   try {
-    RunSteps(*run);
+    RunWhole(*run);
   } catch (const SolverStopped& stop) {
     outcome.end = RunOutcome::End::kStopped;
     outcome.message = stop.message;
@@ -53,7 +47,7 @@ RunOutcome Main(Disk& disk, Console& console, RunObserver* observer) {
     outcome.end = RunOutcome::End::kFileFailed;
     outcome.status = failure.status;
   }
-  outcome.input_start = run->input_start;
+  outcome.input_start = std::move(run->input_start);
   return outcome;
 }
 

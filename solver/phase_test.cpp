@@ -11,6 +11,7 @@
 #include "solver/phases.h"
 #include "solver/places.h"
 #include "solver/run.h"
+#include "solver/steps.h"
 #include "tests/support/edited_net.h"
 
 namespace qaro {
@@ -29,13 +30,31 @@ class StartedRun {
     run->LoadInput();
     run->CreateReport();
     run->BeginPage();
-    run->CreateLog();
+  }
+
+  // Runs the solving sub-steps after the last one run, from I.a on, up to
+  // and including the named one.
+  void RunThrough(std::string_view last) {
+    for (; next_ < SubSteps().size(); ++next_) {
+      const SubStep& step = SubSteps()[next_];
+      if (step.phase == Phase::kPas0) continue;
+      RunSubStep(*run, step, previous_);
+      previous_ = step.phase;
+      if (step.name == last) {
+        ++next_;
+        return;
+      }
+    }
   }
   const std::string& Report() { return disk.files[kReportFileName]; }
 
   MemoryDisk disk;
   MemoryConsole console;
   std::unique_ptr<Run> run;
+
+ private:
+  std::size_t next_ = 0;
+  Phase previous_ = Phase::kPas0;
 };
 
 std::string NetAfter(Moves moves) {
@@ -62,7 +81,7 @@ bool LayersHome(const Run& run, int last_z) {
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= last_z; ++z)
-        if (!(run.cube_state.at(x, y, z) == run.goal_state.at(x, y, z))) return false;
+        if (!(run.data.cube_state.at(x, y, z) == run.data.goal_state.at(x, y, z))) return false;
   return true;
 }
 
@@ -71,18 +90,16 @@ TEST(PhaseTest, EachPhaseLeavesItsLayersSolved) {
   for (int i = 0; i < 3000; ++i) {
     StartedRun started(RandomNet(random));
     qaro::Run& run = *started.run;
-    SolveFrontEdges(run);
+    started.RunThrough("I.d");
     for (Position edge : {kUF, kLF, kRF, kDF}) ASSERT_TRUE(run.IsHome(edge)) << i;
-    SolveFrontCorners(run);
+    started.RunThrough("I.h");
     ASSERT_TRUE(LayersHome(run, 1)) << i;
-    SolveMiddleSlice(run);
+    started.RunThrough("II.d");
     ASSERT_TRUE(LayersHome(run, 2)) << i;
-    PlaceLastCorners(run);
-    OrientLastCorners(run);
+    started.RunThrough("III.b");
     for (Position corner : {kLUB, kRUB, kLDB, kRDB}) ASSERT_TRUE(run.IsHome(corner)) << i;
     ASSERT_TRUE(LayersHome(run, 2)) << i;
-    PlaceLastEdges(run);
-    OrientLastEdges(run);
+    started.RunThrough("III.d");
     ASSERT_TRUE(LayersHome(run, 3)) << i;
   }
 }
@@ -157,8 +174,7 @@ TEST(PhaseTest, FrontLayerBranchReports) {
   for (const BranchCase& c : cases) {
     SCOPED_TRACE(c.name);
     StartedRun started(c.net);
-    SolveFrontEdges(*started.run);
-    SolveFrontCorners(*started.run);
+    started.RunThrough("I.h");
     EXPECT_EQ(Between(started.Report(), c.from, c.to), c.expected);
     EXPECT_TRUE(LayersHome(*started.run, 1));
   }
@@ -184,35 +200,19 @@ const TwistCase kSolvableTwists[] = {
 };
 
 TEST(TwistSearchTest, FindsTheFirstCombinationOrNone) {
-  StartedRun started(kSolvedNet);
-  qaro::Run& run = *started.run;
   for (const TwistCase& c : kSolvableTwists) {
-    run.twist_table.at(1, 3) = c.lub;
-    run.twist_table.at(3, 3) = c.rub;
-    run.twist_table.at(1, 1) = c.ldb;
-    run.twist_table.at(3, 1) = c.rdb;
-    SearchTwists(run);
-    EXPECT_EQ(run.twist_choice.a, c.choice.a);
-    EXPECT_EQ(run.twist_choice.b, c.choice.b);
-    EXPECT_EQ(run.twist_choice.c, c.choice.c);
+    EXPECT_EQ(SearchTwists({c.lub, c.rub, c.ldb, c.rdb}), c.choice)
+        << int{c.lub} << int{c.rub} << int{c.ldb} << int{c.rdb};
   }
-  const std::uint8_t unsolvable[][4] = {{1, 0, 0, 0}, {0, 2, 0, 0}, {1, 1, 0, 0}, {2, 2, 2, 2}};
-  for (const auto& pattern : unsolvable) {
-    run.twist_table.at(1, 3) = pattern[0];
-    run.twist_table.at(3, 3) = pattern[1];
-    run.twist_table.at(1, 1) = pattern[2];
-    run.twist_table.at(3, 1) = pattern[3];
-    SearchTwists(run);
-    EXPECT_EQ(run.twist_choice.a, 5);
-    EXPECT_EQ(run.twist_choice.b, 5);
-    EXPECT_EQ(run.twist_choice.c, 5);
-  }
+  const TwistTable unsolvable[] = {{1, 0, 0, 0}, {0, 2, 0, 0}, {1, 1, 0, 0}, {2, 2, 2, 2}};
+  for (const TwistTable& pattern : unsolvable) EXPECT_EQ(SearchTwists(pattern), std::nullopt);
 }
 
 TEST(TwistSearchTest, AppliesFirstThenLaterSequences) {
   StartedRun started(kSolvedNet);
-  TwistApply(*started.run, 0, 0, 1);
-  TwistApply(*started.run, 2, 3, 4);
+  started.run->CreateLog();
+  TwistApply(*started.run, {0, 0, 1});
+  TwistApply(*started.run, {2, 3, 4});
   EXPECT_EQ(started.disk.files[kLogFileName],
             "B B D_ B B D B D_ B D "
             "B_ D_ B B D B D_ B D B_ B B U_ B B U B U_ B U B B R_ B B R B R_ B R ");

@@ -1,17 +1,17 @@
 #include "solver/run.h"
 
-#include <string>
-
+#include "net/net_parser.h"
 #include "page/page.h"
+#include "solver/catalogue.h"
 
 namespace qaro {
 
-bool TwistTable::AllZero() const {
-  for (const auto& column : cells_)
-    for (std::uint8_t cell : column)
-      if (cell != 0) return false;
-  return true;
-}
+namespace {
+
+// Input and log are read in blocks of this size.
+constexpr std::size_t kBlockSize = 1 << 16;
+
+}  // namespace
 
 void Run::Check(const Status& status) {
   if (!status.ok()) throw FileFailed{status};
@@ -21,32 +21,53 @@ void Run::LoadInput() {
   std::unique_ptr<ReadableFile> file;
   Check(disk_.OpenRead(kInputFileName, &file));
   NetParser parser;
-  char block[1 << 16];
+  auto block = std::make_unique<char[]>(kBlockSize);
   while (!parser.done()) {
     std::size_t got = 0;
-    Check(file->Read(block, sizeof block, &got));
+    Check(file->Read(block.get(), kBlockSize, &got));
     if (got == 0) break;
-    if (input_start.empty()) input_start.assign(block, got);
-    parser.Feed(std::string_view(block, got));
+    if (input_start.empty()) input_start.assign(block.get(), got);
+    parser.Feed(std::string_view(block.get(), got));
   }
   parser.End();
   Check(file->Close());
-  static_cast<CubeData&>(*this) = LoadCube(parser.grid());
+  data = LoadCube(parser.grid());
 }
 
 void Run::CreateReport() { Check(disk_.Create(kReportFileName, &report_file_)); }
 
 void Run::BeginPage() {
-  const std::string program = std::string(kProgramName) + " " + kProgramVersion;
-  Check(qaro::BeginPage(disk_, kPageFileName, program, applet_codes, &page_file_));
+  Check(disk_.Create(kPageFileName, &page_file_));
+  Check(page_file_->Append(PageHead(data.applet_codes)));
 }
 
 void Run::CreateLog() { Check(disk_.Create(kLogFileName, &log_file_)); }
 
+void Run::CopyLog() {
+  std::unique_ptr<ReadableFile> log;
+  Check(disk_.OpenRead(kLogFileName, &log));
+  auto block = std::make_unique<char[]>(kBlockSize);
+  std::string shown;
+  for (std::size_t left = log_size_; left > 0;) {
+    std::size_t got = 0;
+    Check(log->Read(block.get(), left < kBlockSize ? left : kBlockSize, &got));
+    if (got == 0) break;
+    shown.clear();
+    AppendMoveList(std::string_view(block.get(), got), shown);
+    Check(page_file_->Append(shown));
+    left -= got;
+  }
+  Check(log->Close());
+}
+
 void Run::Finish() {
-  Check(FinishPage(disk_, *page_file_, *log_file_, kLogFileName, log_size_));
-  page_file_.reset();
+  Check(page_file_->Append(MoveListOpening()));
+  Check(log_file_->Close());
   log_file_.reset();
+  CopyLog();
+  Check(page_file_->Append(MoveListClosing()));
+  Check(page_file_->Close());
+  page_file_.reset();
   CloseReportAndAppendPicture();
 }
 
@@ -57,12 +78,12 @@ void Run::CloseReport() {
 
 void Run::CloseReportAndAppendPicture() {
   CloseReport();
-  const std::string picture = Picture(cube_state, net_grid);
-  if (observer_ != nullptr) observer_->ReportWritten(picture);
+  const std::string picture = Picture(data.cube_state, data.net_grid);
   std::unique_ptr<WritableFile> file;
   Check(disk_.OpenAppend(kReportFileName, &file));
   Check(file->Append(picture));
   Check(file->Close());
+  if (observer_ != nullptr) observer_->ReportWritten(picture);
 }
 
 void Run::BeginSubStep(std::string_view name, std::string_view heading) {
@@ -70,8 +91,8 @@ void Run::BeginSubStep(std::string_view name, std::string_view heading) {
 }
 
 void Run::Write(std::string_view text) {
-  if (observer_ != nullptr) observer_->ReportWritten(text);
   Check(report_file_->Append(text));
+  if (observer_ != nullptr) observer_->ReportWritten(text);
 }
 
 void Run::WriteLine(std::string_view text) {
@@ -79,14 +100,15 @@ void Run::WriteLine(std::string_view text) {
   EndLine();
 }
 
-void Run::EndLine() { Write("\r\n"); }
+void Run::EndLine() { Write(text::kLineEnd); }
 
 void Run::MakeTurn(Turn turn) {
-  Write(TextToken(turn));
-  Check(log_file_->Append(TextToken(turn)));
-  log_size_ += TextToken(turn).size();
+  const std::string_view token = TextToken(turn);
+  Write(token);
+  Check(log_file_->Append(token));
+  log_size_ += token.size();
   Check(page_file_->Append(AppletToken(turn)));
-  TurnCube(cube_state, turn);
+  TurnCube(data.cube_state, turn);
   if (observer_ != nullptr) observer_->TurnMade(turn);
 }
 
@@ -94,23 +116,23 @@ void Run::Perform(Moves moves) {
   moves.ForEach([this](Turn turn) { MakeTurn(turn); });
 }
 
-void Run::Search(Position home) {
-  FindPiece(cube_state, position_table, goal_state.at(home), where);
+Position Run::Search(Position home) const {
+  return FindPiece(data.cube_state, data.position_table, data.goal_state.at(home));
 }
 
 char Run::FaceColour(char face) const {
   switch (face) {
-    case 'F': return goal_state.at(2, 2, 1).z;
-    case 'B': return goal_state.at(2, 2, 3).z;
-    case 'L': return goal_state.at(1, 2, 2).x;
-    case 'R': return goal_state.at(3, 2, 2).x;
-    case 'U': return goal_state.at(2, 3, 2).y;
-    default: return goal_state.at(2, 1, 2).y;
+    case 'F': return data.goal_state.at(2, 2, 1).z;
+    case 'B': return data.goal_state.at(2, 2, 3).z;
+    case 'L': return data.goal_state.at(1, 2, 2).x;
+    case 'R': return data.goal_state.at(3, 2, 2).x;
+    case 'U': return data.goal_state.at(2, 3, 2).y;
+    default: return data.goal_state.at(2, 1, 2).y;
   }
 }
 
 char Run::Facet(Position p, char face) const {
-  const Cubie& cubie = cube_state.at(p);
+  const Cubie& cubie = data.cube_state.at(p);
   switch (face) {
     case 'L':
     case 'R': return cubie.x;
@@ -127,10 +149,11 @@ void Run::ReportCheckpoint() {
 
 void Run::ErrorExit(std::string_view message) {
   EndLine();
-  WriteLine("Eroare");
-  console_.Write("Eroare\r\n");
+  WriteLine(text::kErrorWord);
+  console_.Write(std::string(text::kErrorWord) + std::string(text::kLineEnd));
   CloseReport();
-  Check(FinishPageWithError(*page_file_, message));
+  Check(page_file_->Append(ErrorEnding(message)));
+  Check(page_file_->Close());
   page_file_.reset();
   throw SolverStopped{message};
 }

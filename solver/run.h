@@ -1,12 +1,10 @@
-// The state of one run, owned by the driver and handed to every phase: the
-// cube data, the search result, the twist tables, the open output files, and
-// the operations that every phase uses to write and to turn.
+// The state of one run, owned by the driver and handed to every sub-step:
+// the cube data, the open output files, and the operations that every
+// sub-step uses to write, to turn and to search. The run alone touches files.
 #ifndef QARO_SOLVER_RUN_H_
 #define QARO_SOLVER_RUN_H_
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +22,6 @@ inline constexpr char kInputFileName[] = "CUBE_IN.TXT";
 inline constexpr char kReportFileName[] = "Rezolv.txt";
 inline constexpr char kPageFileName[] = "Rezolv.htm";
 inline constexpr char kLogFileName[] = "QARO.TMP";
-inline constexpr char kProgramName[] = "QARO";
-inline constexpr char kProgramVersion[] = "1.05";
 
 // Ends the run early through the solver's error exit, with its message.
 struct SolverStopped {
@@ -37,41 +33,21 @@ struct FileFailed {
   Status status;
 };
 
-// One twist value (0, 1 or 2) per back corner, indexed [x][y] from 1; only
-// the four corner cells are ever written.
-class TwistTable {
+class Run {
  public:
-  std::uint8_t& at(int x, int y) { return cells_[x - 1][y - 1]; }
-  bool AllZero() const;
-
- private:
-  std::array<std::array<std::uint8_t, 3>, 3> cells_{};
-};
-
-// The outcome of the twist search: three operations 0 to 4, or (5, 5, 5).
-struct TwistChoice {
-  std::uint8_t a = 0;
-  std::uint8_t b = 0;
-  std::uint8_t c = 0;
-};
-
-// The run: the loaded cube data and everything the steps after loading use.
-class Run : public CubeData {
- public:
-  // A run on the files of disk that writes its console text to console.
+  // A run on the files of disk that writes its console text to console and
+  // tells observer, when given, of its progress.
   Run(Disk& disk, Console& console, RunObserver* observer)
       : disk_(disk), console_(console), observer_(observer) {}
 
-  // Ends the run with a failed status's message; does nothing on success.
-  void Check(const Status& status);
-
-  // The steps that open the run's files, in the order of the run: load the
+  // The steps that open the run's files, in the order of the run: read the
   // input net, create the report, write the page head, create the move log.
   void LoadInput();
   void CreateReport();
   void BeginPage();
   void CreateLog();
-  // Completes the page, closes the report and appends the closing picture.
+  // Completes the page with the copied log, closes the report and appends
+  // the closing picture.
   void Finish();
 
   // Tells the observer that the named sub-step begins.
@@ -87,35 +63,35 @@ class Run : public CubeData {
   // Makes the turns of a sequence, left to right.
   void Perform(Moves moves);
 
-  // Searches the piece of home (the goal cubie there) into where.
-  void Search(Position home);
+  // Where the piece of home (the goal cubie there) is now: every position is
+  // scanned and the last match wins; (0, 0, 0) when none matches.
+  Position Search(Position home) const;
 
   // The colour of the centre of face ('F', 'B', 'L', 'R', 'U' or 'D').
   char FaceColour(char face) const;
   // The facet of the cubie now at p that points to face.
   char Facet(Position p, char face) const;
   // True when the cubie at p is the goal cubie there, facet for facet.
-  bool IsHome(Position p) const { return cube_state.at(p) == goal_state.at(p); }
+  bool IsHome(Position p) const { return data.cube_state.at(p) == data.goal_state.at(p); }
 
   // Closes the report, appends the picture of the cube, reopens the report.
   void ReportCheckpoint();
-  // Writes "Eroare" to report and console, finishes the page with message.
+  // Writes "Eroare" to report and console, ends the page with message.
   [[noreturn]] void ErrorExit(std::string_view message);
 
+  // The net, cube, goal and applet codes read from the input.
+  CubeData data;
   // The first block of the input file, for hints on its form.
   std::string input_start;
-  // The result of the last search; only a search changes it.
-  Position where;
-  // III.b: the twists read off the back corners, the copy that each test of
-  // the search works on, and the search's outcome.
-  TwistTable twist_table;
-  TwistTable twist_scratch;
-  TwistChoice twist_choice;
 
  private:
+  // Ends a failed file operation's run; does nothing on success.
+  static void Check(const Status& status);
   void CloseReport();
   // Closes the report and appends the picture of the cube to it.
   void CloseReportAndAppendPicture();
+  // Copies the move log's bytes into the page and closes the log.
+  void CopyLog();
 
   Disk& disk_;
   Console& console_;
@@ -123,6 +99,8 @@ class Run : public CubeData {
   std::unique_ptr<WritableFile> report_file_;
   std::unique_ptr<WritableFile> page_file_;
   std::unique_ptr<WritableFile> log_file_;
+  // Bytes written to the log: the copy never reads more, so a log that is
+  // a link to an endless device cannot hang the run.
   std::size_t log_size_ = 0;
 };
 

@@ -4,15 +4,12 @@
 #include <string>
 
 #include "net/net.h"
+#include "solver/catalogue.h"
 #include "solver/phases.h"
 
 namespace qaro {
 
 namespace {
-
-constexpr char kSameColourMessage[] = "Eroare PAS 0: exista doua fete care au aceeasi culoare";
-constexpr char kNotACubeMessage[] =
-    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
 
 // The three colours of a corner in one turning sense round it. Going x, y, z
 // facet turns one way round a corner with an even number of coordinates
@@ -34,11 +31,11 @@ bool SameCyclicOrder(std::array<char, 3> a, const std::array<char, 3>& b) {
 // True when the corner at (x, y, z) shows the colours of its goal corner in
 // the goal's cyclic order; a corner with two stickers exchanged does not.
 bool CornerIsReal(const Run& run, int x, int y, int z) {
-  const Cubie& corner = run.cube_state.at(x, y, z);
+  const Cubie& corner = run.data.cube_state.at(x, y, z);
   for (int gx = 1; gx <= 3; gx += 2)
     for (int gy = 1; gy <= 3; gy += 2)
       for (int gz = 1; gz <= 3; gz += 2) {
-        const Cubie& goal = run.goal_state.at(gx, gy, gz);
+        const Cubie& goal = run.data.goal_state.at(gx, gy, gz);
         if (SameColourSet(corner, goal)) {
           return SameCyclicOrder(ColoursInTurningSense(corner, x, y, z),
                                  ColoursInTurningSense(goal, gx, gy, gz));
@@ -49,28 +46,27 @@ bool CornerIsReal(const Run& run, int x, int y, int z) {
 
 }  // namespace
 
-void CheckCentreColours(Run& run) {
-  run.BeginSubStep("Pas 0.1", "");
-  std::string centres = {run.cube_state.at(1, 2, 2).x, run.cube_state.at(3, 2, 2).x,
-                         run.cube_state.at(2, 1, 2).y, run.cube_state.at(2, 3, 2).y,
-                         run.cube_state.at(2, 2, 1).z, run.cube_state.at(2, 2, 3).z};
+void CheckCentreColours(Run& run, int) {
+  std::string centres = {run.data.cube_state.at(1, 2, 2).x, run.data.cube_state.at(3, 2, 2).x,
+                         run.data.cube_state.at(2, 1, 2).y, run.data.cube_state.at(2, 3, 2).y,
+                         run.data.cube_state.at(2, 2, 1).z, run.data.cube_state.at(2, 2, 3).z};
   std::transform(centres.begin(), centres.end(), centres.begin(), UpperCase);
   std::sort(centres.begin(), centres.end());
-  if (centres != "ABGPRV") run.ErrorExit(kSameColourMessage);
+  if (centres != "ABGPRV") run.ErrorExit(text::kSameColourMessage);
 }
 
-void CheckPieces(Run& run) {
-  run.BeginSubStep("Pas 0.2", "");
+void CheckPieces(Run& run, int) {
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z) {
-        FindPiece(run.cube_state, run.position_table, run.goal_state.at(x, y, z), run.where);
-        if (run.where.x == 0) run.ErrorExit(kNotACubeMessage);
+        const Position home{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                            static_cast<std::uint8_t>(z)};
+        if (run.Search(home).x == 0) run.ErrorExit(text::kNotACubeMessage);
       }
   for (int x = 1; x <= 3; x += 2)
     for (int y = 1; y <= 3; y += 2)
       for (int z = 1; z <= 3; z += 2)
-        if (!CornerIsReal(run, x, y, z)) run.ErrorExit(kNotACubeMessage);
+        if (!CornerIsReal(run, x, y, z)) run.ErrorExit(text::kNotACubeMessage);
 }
 
 }  // namespace qaro
