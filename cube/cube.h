@@ -50,14 +50,21 @@ consteval Position PositionNamed(std::string_view name) {
 // The current cube, or the solved goal: a cubie for every x, y, z in 1..3.
 class CubeState {
  public:
-  Cubie& at(int x, int y, int z) { return cubies_[x - 1][y - 1][z - 1]; }
-  const Cubie& at(int x, int y, int z) const { return cubies_[x - 1][y - 1][z - 1]; }
-  Cubie& at(Position p) { return at(p.x, p.y, p.z); }
-  const Cubie& at(Position p) const { return at(p.x, p.y, p.z); }
+  // The cubies are stored x outermost, z innermost; a position's index in
+  // that order lets tables that are fixed when the program is compiled
+  // reach a cubie without working out its place at run time.
+  static constexpr int IndexOf(Position p) { return (p.x - 1) * 9 + (p.y - 1) * 3 + (p.z - 1); }
+
+  Cubie& at(int x, int y, int z) { return cubies_[(x - 1) * 9 + (y - 1) * 3 + (z - 1)]; }
+  const Cubie& at(int x, int y, int z) const { return cubies_[(x - 1) * 9 + (y - 1) * 3 + (z - 1)]; }
+  Cubie& at(Position p) { return cubies_[IndexOf(p)]; }
+  const Cubie& at(Position p) const { return cubies_[IndexOf(p)]; }
+  Cubie& at_index(int index) { return cubies_[index]; }
+  const Cubie& at_index(int index) const { return cubies_[index]; }
   friend bool operator==(const CubeState&, const CubeState&) = default;
 
  private:
-  Cubie cubies_[3][3][3];
+  Cubie cubies_[27];
 };
 
 // Every position's own coordinates, from which searches copy their result.
@@ -82,9 +89,15 @@ bool SameColourSet(Cubie a, Cubie b);
 
 // The three copy rules of the turns: destination gets source's facets with
 // two of them exchanged, keeping the named one.
-void CopyKeepX(Cubie source, Cubie& destination);
-void CopyKeepY(Cubie source, Cubie& destination);
-void CopyKeepZ(Cubie source, Cubie& destination);
+constexpr void CopyKeepX(Cubie source, Cubie& destination) {
+  destination = Cubie{source.x, source.z, source.y};
+}
+constexpr void CopyKeepY(Cubie source, Cubie& destination) {
+  destination = Cubie{source.z, source.y, source.x};
+}
+constexpr void CopyKeepZ(Cubie source, Cubie& destination) {
+  destination = Cubie{source.y, source.x, source.z};
+}
 
 }  // namespace qaro
 

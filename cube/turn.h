@@ -89,7 +89,8 @@ constexpr std::string_view AppletToken(Turn turn) { return RowOf(turn).applet_to
 void TurnCube(CubeState& cube, Turn turn);
 
 // Reads one turn from the front of notation, up to the next blank, and that
-// blank; false when notation does not start with a turn of the table.
+// blank; false when notation does not start with a turn of the table, or
+// ends in a blank.
 constexpr bool TakeTurn(std::string_view& notation, Turn& turn) {
   const std::size_t end = notation.find(' ');
   const std::optional<Turn> named = TurnNamed(notation.substr(0, end));
@@ -104,30 +105,31 @@ constexpr bool TakeTurn(std::string_view& notation, Turn& turn) {
   return true;
 }
 
-// A move sequence in standard notation, turns separated by one blank. A
-// literal that is not such a sequence fails to compile.
+// A move sequence written in standard notation, turns separated by one
+// blank, and read when the program is compiled: a literal that is not such a
+// sequence fails to compile, and the run only steps through its turns.
 class Moves {
  public:
-  consteval Moves(const char* notation) : notation_(notation) {
-    std::string_view rest = notation_;
-    Turn turn{};
+  // The longest sequence the method uses has 30 turns.
+  static constexpr std::size_t kMaxTurns = 40;
+
+  consteval Moves(const char* notation) {
+    std::string_view rest = notation;
     while (!rest.empty()) {
-      if (!TakeTurn(rest, turn)) throw "not a move sequence";
+      if (count_ == kMaxTurns || !TakeTurn(rest, turns_[count_])) throw "not a move sequence";
+      ++count_;
     }
   }
 
   // Calls perform with each turn, left to right.
   template <typename Perform>
   void ForEach(Perform perform) const {
-    std::string_view rest = notation_;
-    Turn turn{};
-    while (!rest.empty() && TakeTurn(rest, turn)) perform(turn);
+    for (std::size_t i = 0; i < count_; ++i) perform(turns_[i]);
   }
 
-  std::string_view notation() const { return notation_; }
-
  private:
-  std::string_view notation_;
+  std::array<Turn, kMaxTurns> turns_{};
+  std::size_t count_ = 0;
 };
 
 }  // namespace qaro

@@ -1,16 +1,21 @@
 #include "net/net.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace qaro {
 
 namespace {
 
-enum class Axis { kX, kY, kZ };
+// A facet of a cubie: the one that faces along x, y or z.
+using Axis = char Cubie::*;
+namespace axis {
+constexpr Axis kX = &Cubie::x;
+constexpr Axis kY = &Cubie::y;
+constexpr Axis kZ = &Cubie::z;
+}  // namespace axis
 
-char& FacetOf(Cubie& cubie, Axis axis) {
-  return axis == Axis::kX ? cubie.x : axis == Axis::kY ? cubie.y : cubie.z;
-}
+char& FacetOf(Cubie& cubie, Axis axis) { return cubie.*axis; }
 
 // A face cell of the net and the facet it shows; rows and columns from 1.
 struct FaceCell {
@@ -18,6 +23,7 @@ struct FaceCell {
   int column;
   Position position;
   Axis facet;
+  int index;  // the position's cubie index
 };
 
 constexpr Position At(int x, int y, int z) {
@@ -32,15 +38,16 @@ consteval std::array<FaceCell, 54> BuildCellMap() {
   int n = 0;
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 12; ++c) {
-      if (r <= 3 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 3, 4 - r), Axis::kY};
-      if (r >= 4 && r <= 6 && c <= 3) cells[n++] = {r, c, At(1, 7 - r, 4 - c), Axis::kX};
-      if (r >= 4 && r <= 6 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 7 - r, 1), Axis::kZ};
-      if (r >= 4 && r <= 6 && c >= 7 && c <= 9) cells[n++] = {r, c, At(3, 7 - r, c - 6), Axis::kX};
-      if (r >= 4 && r <= 6 && c >= 10) cells[n++] = {r, c, At(13 - c, 7 - r, 3), Axis::kZ};
-      if (r >= 7 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 1, r - 6), Axis::kY};
+      if (r <= 3 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 3, 4 - r), axis::kY, 0};
+      if (r >= 4 && r <= 6 && c <= 3) cells[n++] = {r, c, At(1, 7 - r, 4 - c), axis::kX, 0};
+      if (r >= 4 && r <= 6 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 7 - r, 1), axis::kZ, 0};
+      if (r >= 4 && r <= 6 && c >= 7 && c <= 9) cells[n++] = {r, c, At(3, 7 - r, c - 6), axis::kX, 0};
+      if (r >= 4 && r <= 6 && c >= 10) cells[n++] = {r, c, At(13 - c, 7 - r, 3), axis::kZ, 0};
+      if (r >= 7 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 1, r - 6), axis::kY, 0};
     }
   }
   if (n != 54) throw "the cell map needs 54 face cells";
+  for (FaceCell& cell : cells) cell.index = CubeState::IndexOf(cell.position);
   return cells;
 }
 
@@ -64,12 +71,12 @@ consteval std::array<Position, 9> NineNamed(std::string_view names) {
 }
 
 constexpr AppletFace kAppletOrder[] = {
-    {Axis::kZ, NineNamed("LUB UB RUB LB B RB LDB DB RDB")},
-    {Axis::kZ, NineNamed("LDF DF RDF LF F RF LUF UF RUF")},
-    {Axis::kY, NineNamed("LUF UF RUF LU U RU LUB UB RUB")},
-    {Axis::kX, NineNamed("RUF RF RDF RU R RD RUB RB RDB")},
-    {Axis::kY, NineNamed("RDF DF LDF RD D LD RDB DB LDB")},
-    {Axis::kX, NineNamed("LUF LU LUB LF L LB LDF LD LDB")},
+    {axis::kZ, NineNamed("LUB UB RUB LB B RB LDB DB RDB")},
+    {axis::kZ, NineNamed("LDF DF RDF LF F RF LUF UF RUF")},
+    {axis::kY, NineNamed("LUF UF RUF LU U RU LUB UB RUB")},
+    {axis::kX, NineNamed("RUF RF RDF RU R RD RUB RB RDB")},
+    {axis::kY, NineNamed("RDF DF LDF RD D LD RDB DB LDB")},
+    {axis::kX, NineNamed("LUF LU LUB LF L LB LDF LD LDB")},
 };
 
 // Every facet of goal shows the colour of the centre of the face it points
@@ -133,13 +140,14 @@ CubeData LoadCube(const NetGrid& grid) {
 
 std::string Picture(const CubeState& cube, NetGrid& grid) {
   for (const FaceCell& cell : kCellMap) {
-    Cubie cubie = cube.at(cell.position);
-    grid[cell.row - 1][cell.column - 1] = FacetOf(cubie, cell.facet);
+    grid[cell.row - 1][cell.column - 1] = cube.at_index(cell.index).*cell.facet;
   }
-  std::string picture;
+  std::string picture(grid.size() * (grid[0].size() + 2), '\n');
+  char* out = picture.data();
   for (const auto& row : grid) {
-    picture.append(row.data(), row.size());
-    picture.append("\r\n");
+    out = std::copy(row.begin(), row.end(), out);
+    *out = '\r';
+    out += 2;
   }
   return picture;
 }

@@ -21,15 +21,14 @@ void NetParser::Feed(std::string_view bytes) {
       case Mode::kSkip: {
         // Long lines are skipped a block at a time.
         const char* start = bytes.data() + i;
-        const std::size_t left = bytes.size() - i;
-        const void* cr = std::memchr(start, '\r', left);
-        const void* ctrl_z = std::memchr(start, kCtrlZ, left);
-        const char* stop = static_cast<const char*>(cr);
-        if (ctrl_z != nullptr && (stop == nullptr || ctrl_z < cr)) {
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', bytes.size() - i));
+        const char* end = cr != nullptr ? cr : bytes.data() + bytes.size();
+        const void* ctrl_z = std::memchr(start, kCtrlZ, static_cast<std::size_t>(end - start));
+        if (ctrl_z != nullptr) {
           i = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - bytes.data());
           NextRow();
-        } else if (stop != nullptr) {
-          i = static_cast<std::size_t>(stop - bytes.data()) + 1;
+        } else if (cr != nullptr) {
+          i = static_cast<std::size_t>(cr - bytes.data()) + 1;
           if (row_ == 8) {
             NextRow();
           } else {

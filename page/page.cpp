@@ -21,7 +21,7 @@ void AppendJoined(std::string& text, Pieces... pieces) {
 
 // The closing lines, the legend rows and the three closing tags that both
 // ends of the page share.
-std::string ClosingPartAndLegend() {
+std::string BuildClosingPartAndLegend() {
   std::string text;
   for (std::string_view line : text::kClosingLines) AppendLine(text, line);
   char button = '1';
@@ -39,6 +39,12 @@ std::string ClosingPartAndLegend() {
     ++button;
   }
   for (std::string_view line : text::kLegendClosing) AppendLine(text, line);
+  return text;
+}
+
+// Built once: it is the same on every page.
+const std::string& ClosingPartAndLegend() {
+  static const std::string text = BuildClosingPartAndLegend();
   return text;
 }
 

@@ -140,13 +140,17 @@ TEST(MainTest, WriteFailureStopsAllFurtherWriting) {
   Outcome outcome;
   outcome.disk.Fail(FileOp::kWrite, "QARO.TMP", ENOSPC);
   RunOn(scrambled, outcome);
-  // The first turn wrote its report token, then failed on the log: the page
-  // never got that turn's token, and the report nothing after it.
-  EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.txt"],
-                       " I.a: Piesa din FU\r\nSe gaseste in felia din mijloc (FB) \r\n"
-                       "Are Culoarea F in L. O aducem in FU cu:U_ "))
-      << outcome.disk.files["Rezolv.txt"];
-  EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.htm"], "<PARAM NAME=\"move\" VALUE=\""));
+  // The log hands its text on when it is closed, after the last sub-step:
+  // the report then holds everything up to its last picture of III.d, and
+  // the page, whose text is handed on after the log's, holds nothing.
+  Outcome whole;
+  RunOn(scrambled, whole);
+  const std::string& full_report = whole.disk.files["Rezolv.txt"];
+  ASSERT_EQ(whole.exit_code, 0);
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(outcome.disk.files["Rezolv.txt"], full_report.substr(0, full_report.size() - 126));
+  EXPECT_EQ(outcome.disk.files["Rezolv.htm"], "");
+  EXPECT_EQ(outcome.disk.files["QARO.TMP"], "");
 }
 
 }  // namespace

@@ -213,7 +213,9 @@ TEST(TwistSearchTest, AppliesFirstThenLaterSequences) {
   started.run->CreateLog();
   TwistApply(*started.run, {0, 0, 1});
   TwistApply(*started.run, {2, 3, 4});
-  EXPECT_EQ(started.disk.files[kLogFileName],
+  started.run->ReportCheckpoint();
+  const std::string& report = started.Report();
+  EXPECT_EQ(report.substr(0, report.size() - 126),
             "B B D_ B B D B D_ B D "
             "B_ D_ B B D B D_ B D B_ B B U_ B B U B U_ B U B B R_ B B R B R_ B R ");
 }

@@ -21,7 +21,7 @@ void Run::LoadInput() {
   std::unique_ptr<ReadableFile> file;
   Check(disk_.OpenRead(kInputFileName, &file));
   NetParser parser;
-  auto block = std::make_unique<char[]>(kBlockSize);
+  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   while (!parser.done()) {
     std::size_t got = 0;
     Check(file->Read(block.get(), kBlockSize, &got));
@@ -34,19 +34,32 @@ void Run::LoadInput() {
   data = LoadCube(parser.grid());
 }
 
-void Run::CreateReport() { Check(disk_.Create(kReportFileName, &report_file_)); }
-
-void Run::BeginPage() {
-  Check(disk_.Create(kPageFileName, &page_file_));
-  Check(page_file_->Append(PageHead(data.applet_codes)));
+void Run::Open(const Status& status, std::unique_ptr<WritableFile>& file, GatheredFile& gathered) {
+  Check(status);
+  gathered.Open(std::move(file));
 }
 
-void Run::CreateLog() { Check(disk_.Create(kLogFileName, &log_file_)); }
+void Run::CreateReport() {
+  std::unique_ptr<WritableFile> file;
+  Open(disk_.Create(kReportFileName, &file), file, report_file_);
+}
+
+void Run::BeginPage() {
+  std::unique_ptr<WritableFile> file;
+  Open(disk_.Create(kPageFileName, &file), file, page_file_);
+  Check(page_file_.Append(PageHead(data.applet_codes)));
+}
+
+void Run::CreateLog() {
+  std::unique_ptr<WritableFile> file;
+  Open(disk_.Create(kLogFileName, &file), file, log_file_);
+  log_open_ = true;
+}
 
 void Run::CopyLog() {
   std::unique_ptr<ReadableFile> log;
   Check(disk_.OpenRead(kLogFileName, &log));
-  auto block = std::make_unique<char[]>(kBlockSize);
+  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   std::string shown;
   for (std::size_t left = log_size_; left > 0;) {
     std::size_t got = 0;
@@ -54,26 +67,23 @@ void Run::CopyLog() {
     if (got == 0) break;
     shown.clear();
     AppendMoveList(std::string_view(block.get(), got), shown);
-    Check(page_file_->Append(shown));
+    Check(page_file_.Append(shown));
     left -= got;
   }
   Check(log->Close());
 }
 
 void Run::Finish() {
-  Check(page_file_->Append(MoveListOpening()));
-  Check(log_file_->Close());
-  log_file_.reset();
+  Check(page_file_.Append(MoveListOpening()));
+  Check(log_file_.Close());
   CopyLog();
-  Check(page_file_->Append(MoveListClosing()));
-  Check(page_file_->Close());
-  page_file_.reset();
+  Check(page_file_.Append(MoveListClosing()));
+  Check(page_file_.Close());
   CloseReportAndAppendPicture();
 }
 
 void Run::CloseReport() {
-  Check(report_file_->Close());
-  report_file_.reset();
+  Check(report_file_.Close());
 }
 
 void Run::CloseReportAndAppendPicture() {
@@ -91,7 +101,7 @@ void Run::BeginSubStep(std::string_view name, std::string_view heading) {
 }
 
 void Run::Write(std::string_view text) {
-  Check(report_file_->Append(text));
+  Check(report_file_.Append(text));
   if (observer_ != nullptr) observer_->ReportWritten(text);
 }
 
@@ -105,9 +115,9 @@ void Run::EndLine() { Write(text::kLineEnd); }
 void Run::MakeTurn(Turn turn) {
   const std::string_view token = TextToken(turn);
   Write(token);
-  Check(log_file_->Append(token));
+  Check(log_file_.Append(token));
   log_size_ += token.size();
-  Check(page_file_->Append(AppletToken(turn)));
+  Check(page_file_.Append(AppletToken(turn)));
   TurnCube(data.cube_state, turn);
   if (observer_ != nullptr) observer_->TurnMade(turn);
 }
@@ -144,17 +154,19 @@ char Run::Facet(Position p, char face) const {
 
 void Run::ReportCheckpoint() {
   CloseReportAndAppendPicture();
-  Check(disk_.OpenAppend(kReportFileName, &report_file_));
+  std::unique_ptr<WritableFile> file;
+  Open(disk_.OpenAppend(kReportFileName, &file), file, report_file_);
 }
 
 void Run::ErrorExit(std::string_view message) {
+  // The log stays open, but the turns made so far stand in it.
+  if (log_open_) Check(log_file_.Flush());
   EndLine();
   WriteLine(text::kErrorWord);
   console_.Write(std::string(text::kErrorWord) + std::string(text::kLineEnd));
   CloseReport();
-  Check(page_file_->Append(ErrorEnding(message)));
-  Check(page_file_->Close());
-  page_file_.reset();
+  Check(page_file_.Append(ErrorEnding(message)));
+  Check(page_file_.Close());
   throw SolverStopped{message};
 }
 

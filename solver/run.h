@@ -13,6 +13,7 @@
 #include "cube/turn.h"
 #include "io/console.h"
 #include "io/disk.h"
+#include "io/gathered_file.h"
 #include "net/net.h"
 #include "solver/run_observer.h"
 
@@ -87,6 +88,9 @@ class Run {
  private:
   // Ends a failed file operation's run; does nothing on success.
   static void Check(const Status& status);
+  // Checks the opening of file and starts gathering its text.
+  static void Open(const Status& status, std::unique_ptr<WritableFile>& file,
+                   GatheredFile& gathered);
   void CloseReport();
   // Closes the report and appends the picture of the cube to it.
   void CloseReportAndAppendPicture();
@@ -96,12 +100,14 @@ class Run {
   Disk& disk_;
   Console& console_;
   RunObserver* observer_;
-  std::unique_ptr<WritableFile> report_file_;
-  std::unique_ptr<WritableFile> page_file_;
-  std::unique_ptr<WritableFile> log_file_;
+  GatheredFile report_file_;
+  GatheredFile page_file_;
+  GatheredFile log_file_;
   // Bytes written to the log: the copy never reads more, so a log that is
   // a link to an endless device cannot hang the run.
   std::size_t log_size_ = 0;
+  // From the log's creation on; the error exit leaves it open.
+  bool log_open_ = false;
 };
 
 }  // namespace qaro

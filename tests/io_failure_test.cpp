@@ -48,7 +48,7 @@ const IoCase kCases[] = {
     {"io_page_on_full_device", Obstacle::kFullDevice, "Rezolv.htm"},
     {"io_log_on_full_device", Obstacle::kFullDevice, "QARO.TMP"},
     {"io_size_limit_in_start_picture", Obstacle::kSizeLimit, "Rezolv.txt"},
-    {"io_size_limit_in_page_head", Obstacle::kSizeLimit, "Rezolv.htm"},
+    {"io_size_limit_in_page_head", Obstacle::kSizeLimit, "Rezolv.txt"},
     {"io_size_limit_in_phase_two", Obstacle::kSizeLimit, "Rezolv.txt"},
     {"io_size_limit_one_byte_short_of_closing_picture", Obstacle::kSizeLimit,
      "Rezolv.txt"},
