@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,9 +31,11 @@ Attempt Lock(int fd, int operation) {
 
 RunLock RunLock::Take(const std::string& name, Console& notices,
                       std::chrono::milliseconds patience) {
-  // Non-blocking, so that opening a FIFO or a device for the lock never
-  // waits; the descriptor is never read.
-  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Only a regular file: an open FIFO, even one never read, counts as its
+  // reader and would let a writer write and leave before the run opens it.
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return RunLock(-1);
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return RunLock(-1);
   const auto speak_at = std::chrono::steady_clock::now() + patience;
   Attempt attempt = Lock(fd, LOCK_EX | LOCK_NB);

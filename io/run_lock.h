@@ -20,8 +20,9 @@ class RunLock {
  public:
   // Waits until no other run holds the lock on the file name, then takes
   // it; once patience has passed it writes its notice to notices, once. A
-  // file that cannot be opened, or a file system without locks, gives a
-  // lock that holds nothing: the run goes on and meets the file itself.
+  // name that is not a regular file, a file that cannot be opened, or a file
+  // system without locks gives a lock that holds nothing: the run goes on
+  // and meets the file itself.
   static RunLock Take(const std::string& name, Console& notices,
                       std::chrono::milliseconds patience = kRunLockPatience);
 

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -81,6 +82,17 @@ TEST_F(RunLockTest, AMissingFileHoldsNothingAndStopsNothing) {
   RunLock lock = RunLock::Take(dir_.File("missing"), notices_);
   EXPECT_FALSE(lock.held());
   EXPECT_EQ(notices_.output, "");
+}
+
+// A writer to a FIFO that finds a reader writes and may leave; the run's own
+// open would then wait for a writer for ever.
+TEST_F(RunLockTest, AFifoIsLeftWithoutAReader) {
+  const std::string fifo = dir_.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << errno;
+  RunLock lock = RunLock::Take(fifo, notices_);
+  EXPECT_FALSE(lock.held());
+  EXPECT_EQ(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
+  EXPECT_EQ(errno, ENXIO);
 }
 
 TEST_F(RunLockTest, WaitsPastItsPatienceAndSaysSoOnce) {
