@@ -32,7 +32,7 @@ const char* const kOutputs[] = {"Rezolv.txt", "Rezolv.htm", "QARO.TMP"};
 
 // What a setup allows the run to leave, compared with a normal run.
 enum class Outcome {
-  kNormal,          // everything, console and standard error included
+  kNormal,          // everything; standard error may hold the wait notice
   kConsoleLost,     // the files and the exit code; the console reaches no one
   kCutAtSizeLimit,  // heads of the files, the one at the limit and its line
   kRefused,         // nothing but the refusal line: no file touched
@@ -86,7 +86,7 @@ std::string WriteFailureLine(const std::string& name, int error_number) {
 }
 
 bool IsHead(const std::string& part, const std::string& whole) {
-  return whole.compare(0, part.size(), part) == 0 && part.size() <= whole.size();
+  return whole.compare(0, part.size(), part) == 0;
 }
 
 void MakeLink(const std::string& dir, const Link& link) {
