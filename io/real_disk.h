@@ -19,10 +19,14 @@ class RealDisk : public Disk {
                   std::unique_ptr<ReadableFile>* file) override;
 };
 
-// File descriptor 1.
+// A standard descriptor: 1, the run's console, unless another is given.
 class RealConsole : public Console {
  public:
+  explicit RealConsole(int fd = 1) : fd_(fd) {}
   void Write(std::string_view text) override;
+
+ private:
+  int fd_;
 };
 
 }  // namespace qaro

@@ -12,7 +12,9 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,10 +38,17 @@ class TempDir {
   std::string path_;
 };
 
+// The surroundings the program starts in. By default they are those of a
+// plain shell: stdin on /dev/null, stdout and stderr pipes to this process,
+// SIGPIPE and SIGXFSZ at their default, which ends the process.
 struct RunLimits {
   // Largest size any file of the run may reach (RLIMIT_FSIZE).
   rlim_t file_size = RLIM_INFINITY;
   int timeout_seconds = 20;
+  // Standard descriptors that are closed when the program starts.
+  std::set<int> closed_descriptors;
+  // Standard output is a pipe whose reading end is closed before the start.
+  bool stdout_reader_gone = false;
 };
 
 struct RunResult {
@@ -52,9 +61,24 @@ struct RunResult {
   double seconds = 0;
 };
 
-// Runs binary in dir with no arguments and stdin from /dev/null.
+// Runs binary in dir with no arguments.
 RunResult RunQaro(const std::string& binary, const std::string& dir,
                   const RunLimits& limits);
+
+// What a run must leave.
+struct Expected {
+  int exit_code = 0;
+  // Standard output, exactly; unset when the caller checks it itself.
+  std::optional<std::string> console;
+  // When not empty, what standard error may hold instead of nothing.
+  std::string errors_allowed;
+  // The exact bytes of each output file; an output not named here must not
+  // be created.
+  std::map<std::string, std::string> files;
+};
+
+// What the expected/ files of the case directory case_dir say.
+Expected ExpectedOf(const std::string& case_dir);
 
 struct CaseRun {
   std::string binary;
@@ -67,9 +91,15 @@ struct CaseRun {
   // to check, and they are not compared with expected/.
   std::set<std::string> left_alone;
   RunLimits limits;
+  // When set, what the run must leave instead of the case's expected/.
+  std::optional<Expected> expected;
+  // How many runs start at once in the directory; each must end as
+  // expected, and the files are checked once all have ended.
+  int processes = 1;
 };
 
 struct CaseOutcome {
+  // The first of the runs.
   RunResult run;
   // Every way in which the run differed from the case; empty when none.
   std::vector<std::string> problems;
@@ -77,8 +107,9 @@ struct CaseOutcome {
   std::shared_ptr<TempDir> dir;
 };
 
-// Runs one case in a fresh directory and compares the console, the exit
-// code, every output file and the directory listing with the case, and
+// Runs one case in a fresh directory and compares the console, standard
+// error, the exit code, every output file and the directory listing with
+// what is expected, and
 // checks that the input file is left exactly as it was, mtime included.
 CaseOutcome RunCase(const CaseRun& run);
 

@@ -126,16 +126,55 @@ std::string LineFrom(std::string_view text, size_t start) {
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
+  for (int fd : limits.closed_descriptors) close(fd);
   if (limits.file_size != RLIM_INFINITY) {
     struct rlimit limit = {limits.file_size, limits.file_size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
   }
-  // Past the size limit a write must fail with EFBIG rather than kill.
-  struct sigaction ignore = {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, nullptr);
+  // Whatever this test process does with them, the program must meet both
+  // signals as a shell leaves them and deal with them itself.
+  struct sigaction by_default = {};
+  by_default.sa_handler = SIG_DFL;
+  sigaction(SIGPIPE, &by_default, nullptr);
+  sigaction(SIGXFSZ, &by_default, nullptr);
   execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
   _exit(127);
+}
+
+// A program that has been started and not yet reaped.
+struct Started {
+  pid_t pid = -1;
+  int out = -1;
+  int err = -1;
+  Clock::time_point start;
+  Clock::time_point deadline;
+};
+
+Started Start(const std::string& binary, const std::string& dir,
+              const RunLimits& limits) {
+  if (access(binary.c_str(), X_OK) != 0) Fail("no qaro program at " + binary);
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) Fail("pipe2");
+  // The program's own end of the console: the captured pipe, or one whose
+  // reader is gone before the program writes; the captured pipe then only
+  // ends when the program does.
+  int console[2] = {-1, out[1]};
+  if (limits.stdout_reader_gone) {
+    if (pipe2(console, O_CLOEXEC) != 0) Fail("pipe2");
+    close(console[0]);
+  }
+  Started started;
+  started.start = Clock::now();
+  started.deadline = started.start + std::chrono::seconds(limits.timeout_seconds);
+  started.pid = fork();
+  if (started.pid < 0) Fail("fork");
+  if (started.pid == 0) StartChild(binary, dir, limits, console[1], err[1]);
+  if (console[1] != out[1]) close(console[1]);
+  close(out[1]);
+  close(err[1]);
+  started.out = out[0];
+  started.err = err[0];
+  return started;
 }
 
 // Reads both pipes to their end; false when the deadline came first.
@@ -190,7 +229,16 @@ void Reap(pid_t pid, Clock::time_point deadline, bool in_time,
   result.max_rss_kb = usage.ru_maxrss;
 }
 
-void CheckEnd(const std::string& expected, const RunResult& run,
+RunResult Finish(const Started& started) {
+  RunResult result;
+  bool in_time = Collect(started.out, started.err, started.deadline, result);
+  Reap(started.pid, started.deadline, in_time, result);
+  for (int fd : {started.out, started.err}) close(fd);
+  result.seconds = std::chrono::duration<double>(Clock::now() - started.start).count();
+  return result;
+}
+
+void CheckEnd(const Expected& expected, const RunResult& run,
               const RunLimits& limits, std::vector<std::string>& problems) {
   if (!run.finished) {
     problems.push_back("the run did not end within " +
@@ -199,36 +247,39 @@ void CheckEnd(const std::string& expected, const RunResult& run,
   if (run.signal != 0) {
     problems.push_back("the run was ended by signal " + std::to_string(run.signal));
   }
-  int want = std::stoi(ReadFile(expected + "/exit_code"));
-  if (run.exit_code != want) {
+  if (run.exit_code != expected.exit_code) {
     problems.push_back("exit code " + std::to_string(run.exit_code) +
-                       ", expected " + std::to_string(want));
+                       ", expected " + std::to_string(expected.exit_code));
   }
-  std::string console = FirstDifference(ReadFile(expected + "/console"), run.console);
-  if (!console.empty()) problems.push_back("console: " + console);
-  if (!run.errors.empty()) {
+  if (expected.console) {
+    std::string console = FirstDifference(*expected.console, run.console);
+    if (!console.empty()) problems.push_back("console: " + console);
+  }
+  bool errors_allowed = run.errors.empty() ||
+                        (!expected.errors_allowed.empty() && run.errors == expected.errors_allowed);
+  if (!errors_allowed) {
     problems.push_back("standard error is not empty: " +
                        Escape(run.errors.substr(0, 200)));
   }
 }
 
-void CheckOutputs(const std::string& expected, const std::string& dir,
+void CheckOutputs(const Expected& expected, const std::string& dir,
                   const std::set<std::string>& left_alone,
                   std::vector<std::string>& problems) {
   for (const char* name : kOutputNames) {
     if (left_alone.count(name) != 0) continue;
-    std::string want = expected + "/" + name;
+    auto want = expected.files.find(name);
     std::string got = dir + "/" + name;
     struct stat st;
     bool have = lstat(got.c_str(), &st) == 0;
-    if (!Exists(want)) {
+    if (want == expected.files.end()) {
       if (have) problems.push_back(std::string(name) + " must not be created");
     } else if (!have) {
       problems.push_back(std::string(name) + " was not created");
     } else if (!S_ISREG(st.st_mode)) {
       problems.push_back(std::string(name) + " is not a regular file");
     } else {
-      std::string diff = FirstDifference(ReadFile(want), ReadFile(got));
+      std::string diff = FirstDifference(want->second, ReadFile(got));
       if (!diff.empty()) problems.push_back(std::string(name) + ": " + diff);
     }
   }
@@ -287,22 +338,18 @@ TempDir::~TempDir() {
 
 RunResult RunQaro(const std::string& binary, const std::string& dir,
                   const RunLimits& limits) {
-  if (access(binary.c_str(), X_OK) != 0) Fail("no qaro program at " + binary);
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) Fail("pipe2");
-  RunResult result;
-  auto start = Clock::now();
-  auto deadline = start + std::chrono::seconds(limits.timeout_seconds);
-  pid_t pid = fork();
-  if (pid < 0) Fail("fork");
-  if (pid == 0) StartChild(binary, dir, limits, out[1], err[1]);
-  close(out[1]);
-  close(err[1]);
-  bool in_time = Collect(out[0], err[0], deadline, result);
-  Reap(pid, deadline, in_time, result);
-  for (int fd : {out[0], err[0]}) close(fd);
-  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  return result;
+  return Finish(Start(binary, dir, limits));
+}
+
+Expected ExpectedOf(const std::string& case_dir) {
+  const std::string expected = case_dir + "/expected/";
+  Expected want;
+  want.exit_code = std::stoi(ReadFile(expected + "exit_code"));
+  want.console = ReadFile(expected + "console");
+  for (const char* name : kOutputNames) {
+    if (Exists(expected + name)) want.files[name] = ReadFile(expected + name);
+  }
+  return want;
 }
 
 CaseOutcome RunCase(const CaseRun& request) {
@@ -319,9 +366,21 @@ CaseOutcome RunCase(const CaseRun& request) {
     SetInputTime(input);
   }
   if (request.prepare) request.prepare(dir);
-  outcome.run = RunQaro(request.binary, dir, request.limits);
-  const std::string expected = request.case_dir + "/expected";
-  CheckEnd(expected, outcome.run, request.limits, outcome.problems);
+  const Expected expected = request.expected ? *request.expected : ExpectedOf(request.case_dir);
+  std::vector<Started> runs;
+  for (int i = 0; i < request.processes; ++i) {
+    runs.push_back(Start(request.binary, dir, request.limits));
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    RunResult result = Finish(runs[i]);
+    std::vector<std::string> problems;
+    CheckEnd(expected, result, request.limits, problems);
+    for (const std::string& problem : problems) {
+      outcome.problems.push_back(runs.size() == 1 ? problem
+                                                  : "run " + std::to_string(i + 1) + ": " + problem);
+    }
+    if (i == 0) outcome.run = result;
+  }
   CheckOutputs(expected, dir, request.left_alone, outcome.problems);
   CheckListing(dir, request.left_alone, has_input, outcome.problems);
   if (has_input) CheckInput(source, input, outcome.problems);

@@ -1,9 +1,11 @@
 // The program's fixed output texts that the tests look for, written out once
-// from the report's and the page's texts: the solver's error messages and the
-// markers around the move value, the move list and the red error line.
+// from the report's and the page's texts: the solver's error messages, the
+// markers around the move value, the move list and the red error line, and
+// the lines of a run that waits for another or refuses to start.
 #ifndef QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
 #define QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
 
+#include <string>
 #include <string_view>
 
 namespace qaro::test {
@@ -32,6 +34,17 @@ inline constexpr std::string_view kMoveListEnd = "</FONT></B>\r\n</BODY>\r\n</HT
 inline constexpr std::string_view kRedLineStart =
     "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">";
 inline constexpr std::string_view kRedLineEnd = "</font></B></BODY>\r\n</HTML>\r\n";
+
+// Standard error of a run that waits for another run in its folder.
+inline constexpr std::string_view kWaitNotice =
+    "Astept ca alta rulare din acest folder sa se termine...\r\n";
+
+// The console line of a run refused because name is the same file as
+// same_as, line end included.
+inline std::string SameFileLine(std::string_view name, std::string_view same_as) {
+  return "Fisierul \"" + std::string(name) + "\" este acelasi cu fisierul \"" +
+         std::string(same_as) + "\"; nu a fost scris nimic\r\n";
+}
 
 }  // namespace qaro::test
 

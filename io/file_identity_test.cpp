@@ -1,0 +1,124 @@
+// Which layouts of the run's four names make two of them one file: links of
+// both kinds to the input and between outputs are found, while links to
+// other files, dangling links and missing names are let through.
+#include "io/file_identity.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e_support.h"
+#include "tests/support/output_texts.h"
+
+namespace qaro {
+namespace {
+
+using e2e::TempDir;
+
+enum class Kind { kFile, kSymlink, kHardLink };
+
+// One entry of a folder: a plain file, or a link to target.
+struct Entry {
+  const char* name;
+  Kind kind;
+  const char* target;
+};
+
+struct Layout {
+  const char* name;
+  std::vector<Entry> entries;
+  // The names FindSharedFile must report, or empty when none.
+  const char* shared;
+  const char* same_as;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
+
+const char* const kRunNames[] = {"CUBE_IN.TXT", "Rezolv.txt", "Rezolv.htm", "QARO.TMP"};
+
+const Layout kLayouts[] = {
+    {"only_the_input", {{"CUBE_IN.TXT", Kind::kFile, ""}}, "", ""},
+    {"four_files",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kFile, ""},
+      {"Rezolv.htm", Kind::kFile, ""}, {"QARO.TMP", Kind::kFile, ""}},
+     "", ""},
+    {"report_links_to_input",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "CUBE_IN.TXT"}},
+     "Rezolv.txt", "CUBE_IN.TXT"},
+    {"log_is_hard_link_of_input",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"QARO.TMP", Kind::kHardLink, "CUBE_IN.TXT"}},
+     "QARO.TMP", "CUBE_IN.TXT"},
+    {"log_links_to_page",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.htm", Kind::kFile, ""},
+      {"QARO.TMP", Kind::kSymlink, "Rezolv.htm"}},
+     "QARO.TMP", "Rezolv.htm"},
+    {"page_links_to_report_that_links_to_input",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "CUBE_IN.TXT"},
+      {"Rezolv.htm", Kind::kSymlink, "Rezolv.txt"}},
+     "Rezolv.txt", "CUBE_IN.TXT"},
+    {"outputs_one_file_without_input",
+     {{"Rezolv.txt", Kind::kFile, ""}, {"QARO.TMP", Kind::kHardLink, "Rezolv.txt"}},
+     "QARO.TMP", "Rezolv.txt"},
+    {"report_links_to_another_file",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"other", Kind::kFile, ""},
+      {"Rezolv.txt", Kind::kSymlink, "other"}},
+     "", ""},
+    {"dangling_links",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "gone"},
+      {"QARO.TMP", Kind::kSymlink, "gone"}},
+     "", ""},
+};
+
+void Make(const TempDir& dir, const Entry& entry) {
+  const std::string path = dir.File(entry.name);
+  const std::string target = dir.File(entry.target);
+  switch (entry.kind) {
+    case Kind::kFile:
+      e2e::WriteFile(path, entry.name);
+      break;
+    case Kind::kSymlink:
+      ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path << ": " << errno;
+      break;
+    case Kind::kHardLink:
+      ASSERT_EQ(link(target.c_str(), path.c_str()), 0) << path << ": " << errno;
+      break;
+  }
+}
+
+class FindSharedFileTest : public testing::TestWithParam<Layout> {};
+
+TEST_P(FindSharedFileTest, ReportsTheFirstNameThatIsAnEarlierFile) {
+  const Layout& layout = GetParam();
+  TempDir dir;
+  for (const Entry& entry : layout.entries) Make(dir, entry);
+  std::vector<std::string> names;
+  for (const char* name : kRunNames) names.push_back(dir.File(name));
+  std::optional<SharedFile> shared = FindSharedFile(names);
+  if (*layout.shared == '\0') {
+    EXPECT_FALSE(shared) << shared->name << " / " << shared->same_as;
+  } else {
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->name, dir.File(layout.shared));
+    EXPECT_EQ(shared->same_as, dir.File(layout.same_as));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, FindSharedFileTest, testing::ValuesIn(kLayouts),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(SharedFileMessage, NamesBothFiles) {
+  const SharedFile shared{"Rezolv.htm", "CUBE_IN.TXT"};
+  EXPECT_EQ(shared.Message() + "\r\n",
+            test::SameFileLine("Rezolv.htm", "CUBE_IN.TXT"));
+}
+
+}  // namespace
+}  // namespace qaro

@@ -1,0 +1,61 @@
+#include "io/run_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+namespace qaro {
+
+namespace {
+
+constexpr char kWaitNotice[] = "Astept ca alta rulare din acest folder sa se termine...\r\n";
+
+// How often a waiting run looks again while it is still silent.
+constexpr std::chrono::milliseconds kRetryInterval{5};
+
+enum class Attempt { kTaken, kBusy, kNoLocks };
+
+Attempt Lock(int fd, int operation) {
+  while (::flock(fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? Attempt::kBusy : Attempt::kNoLocks;
+  }
+  return Attempt::kTaken;
+}
+
+}  // namespace
+
+RunLock RunLock::Take(const std::string& name, Console& notices,
+                      std::chrono::milliseconds patience) {
+  // Only a regular file: an open FIFO, even one never read, counts as its
+  // reader and would let a writer write and leave before the run opens it.
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return RunLock(-1);
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return RunLock(-1);
+  const auto speak_at = std::chrono::steady_clock::now() + patience;
+  Attempt attempt = Lock(fd, LOCK_EX | LOCK_NB);
+  while (attempt == Attempt::kBusy && std::chrono::steady_clock::now() < speak_at) {
+    std::this_thread::sleep_for(kRetryInterval);
+    attempt = Lock(fd, LOCK_EX | LOCK_NB);
+  }
+  if (attempt == Attempt::kBusy) {
+    notices.Write(kWaitNotice);
+    attempt = Lock(fd, LOCK_EX);
+  }
+  if (attempt == Attempt::kTaken) return RunLock(fd);
+  // Nothing was read or written through it, so its close has nothing to lose.
+  ::close(fd);
+  return RunLock(-1);
+}
+
+RunLock::~RunLock() {
+  // Read-only and never read: closing it only releases the lock.
+  if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace qaro

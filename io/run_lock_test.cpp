@@ -1,0 +1,119 @@
+// Turn-taking on a real file: the lock is really held and really released,
+// a run waits for the holder, and says so once only when it waits past its
+// patience. The holder here is a separate open of the file, which flock
+// treats as another run even within one process.
+#include "io/run_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "io/memory_disk.h"
+#include "tests/e2e_support.h"
+#include "tests/support/output_texts.h"
+
+namespace qaro {
+namespace {
+
+using std::chrono::milliseconds;
+
+// The lock as another run would see it: true when it could take it now.
+bool FreeForAnotherRun(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return free;
+}
+
+// Holds the lock from another open of the file until Release.
+class OtherRun {
+ public:
+  explicit OtherRun(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    EXPECT_EQ(flock(fd_, LOCK_EX), 0) << errno;
+  }
+  ~OtherRun() { if (fd_ >= 0) close(fd_); }
+
+  // Lets go after delay, from a thread of its own.
+  std::thread ReleaseAfter(milliseconds delay) {
+    return std::thread([this, delay] {
+      std::this_thread::sleep_for(delay);
+      released_ = true;
+      close(fd_);
+      fd_ = -1;
+    });
+  }
+  bool released() const { return released_; }
+
+ private:
+  int fd_;
+  std::atomic<bool> released_{false};
+};
+
+class RunLockTest : public testing::Test {
+ protected:
+  RunLockTest() : input_(dir_.File("CUBE_IN.TXT")) { e2e::WriteFile(input_, "net"); }
+
+  e2e::TempDir dir_;
+  std::string input_;
+  MemoryConsole notices_;
+};
+
+TEST_F(RunLockTest, HoldsTheLockUntilItGoes) {
+  {
+    RunLock lock = RunLock::Take(input_, notices_);
+    EXPECT_TRUE(lock.held());
+    EXPECT_FALSE(FreeForAnotherRun(input_));
+  }
+  EXPECT_TRUE(FreeForAnotherRun(input_));
+  EXPECT_EQ(notices_.output, "");
+}
+
+TEST_F(RunLockTest, AMissingFileHoldsNothingAndStopsNothing) {
+  RunLock lock = RunLock::Take(dir_.File("missing"), notices_);
+  EXPECT_FALSE(lock.held());
+  EXPECT_EQ(notices_.output, "");
+}
+
+// A writer to a FIFO that finds a reader writes and may leave; the run's own
+// open would then wait for a writer for ever.
+TEST_F(RunLockTest, AFifoIsLeftWithoutAReader) {
+  const std::string fifo = dir_.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << errno;
+  RunLock lock = RunLock::Take(fifo, notices_);
+  EXPECT_FALSE(lock.held());
+  EXPECT_EQ(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
+  EXPECT_EQ(errno, ENXIO);
+}
+
+TEST_F(RunLockTest, WaitsPastItsPatienceAndSaysSoOnce) {
+  OtherRun other(input_);
+  std::thread release = other.ReleaseAfter(milliseconds(150));
+  RunLock lock = RunLock::Take(input_, notices_, milliseconds(20));
+  EXPECT_TRUE(other.released());
+  EXPECT_TRUE(lock.held());
+  EXPECT_EQ(notices_.output, test::kWaitNotice);
+  release.join();
+}
+
+TEST_F(RunLockTest, AShortWaitIsSilent) {
+  OtherRun other(input_);
+  std::thread release = other.ReleaseAfter(milliseconds(30));
+  RunLock lock = RunLock::Take(input_, notices_, milliseconds(60000));
+  EXPECT_TRUE(other.released());
+  EXPECT_TRUE(lock.held());
+  EXPECT_EQ(notices_.output, "");
+  release.join();
+}
+
+}  // namespace
+}  // namespace qaro
