@@ -100,7 +100,7 @@ void RealConsole::Write(std::string_view text) {
   // Nothing is left to report a failing console to, so a short write ends
   // the attempt.
   while (!text.empty()) {
-    ssize_t written = ::write(1, text.data(), text.size());
+    ssize_t written = ::write(fd_, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     text.remove_prefix(static_cast<std::size_t>(written));

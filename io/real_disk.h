@@ -19,10 +19,15 @@ class RealDisk : public Disk {
                   std::unique_ptr<ReadableFile>* file) override;
 };
 
-// File descriptor 1.
+// Standard output, or the open file descriptor given, such as 2 for standard
+// error.
 class RealConsole : public Console {
  public:
+  explicit RealConsole(int fd = 1) : fd_(fd) {}
   void Write(std::string_view text) override;
+
+ private:
+  int fd_;
 };
 
 }  // namespace qaro

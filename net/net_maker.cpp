@@ -1,10 +1,10 @@
 #include "net/net_maker.h"
 
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "cube/turn.h"
+#include "io/printable.h"
 #include "net/net.h"
 
 namespace qaro {
@@ -32,22 +32,6 @@ char& FaceletCell(NetGrid& grid, std::size_t n) {
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A byte as a message shows it: control and high bytes as \xNN, so that no
-// input can send codes to the user's terminal.
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f) {
-      shown += static_cast<char>(c);
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      shown += hex;
-    }
-  }
-  return shown;
-}
 
 MadeNet Failure(std::string error) {
   MadeNet made;
@@ -114,7 +98,7 @@ std::string ReadScramble(std::string_view scramble, std::vector<ScrambleTurn>& t
     const std::string_view token = scramble.substr(i, end - i);
     ScrambleTurn read{};
     if (!ReadScrambleToken(token, read)) {
-      return "Mutare necunoscuta \"" + Shown(token) + "\" la pozitia " + std::to_string(i + 1) +
+      return "Mutare necunoscuta \"" + Printable(token) + "\" la pozitia " + std::to_string(i + 1) +
              " (mutarile sunt F B R L U D, cu ' sau _ pentru sens invers si 2 pentru doua)";
     }
     turns.push_back(read);
@@ -132,7 +116,7 @@ std::string CheckFacelets(std::string_view facelets) {
   for (std::size_t n = 0; n < facelets.size(); ++n) {
     const std::size_t face = kFaceNames.find(facelets[n]);
     if (face == std::string_view::npos) {
-      return "Litera necunoscuta \"" + Shown(facelets.substr(n, 1)) + "\" la pozitia " +
+      return "Litera necunoscuta \"" + Printable(facelets.substr(n, 1)) + "\" la pozitia " +
              std::to_string(n + 1) + " (literele sunt U, R, F, D, L, B)";
     }
     if (n % 9 == 4 && face != n / 9) {
@@ -197,7 +181,7 @@ std::string CheckLine(std::string_view line, int number) {
     const char c = line[column - 1];
     if (IsFaceCell(number, column) && !IsColourLetter(c)) {
       return where + ", coloana " + std::to_string(column) + ": \"" +
-             Shown(line.substr(column - 1, 1)) + "\" nu este o culoare (V, B, R, A, P, G)";
+             Printable(line.substr(column - 1, 1)) + "\" nu este o culoare (V, B, R, A, P, G)";
     }
   }
   return {};
@@ -207,12 +191,12 @@ std::string CheckLine(std::string_view line, int number) {
 
 std::string CheckFaceLetters(std::string_view face_letters) {
   if (face_letters.size() != 6) {
-    return "Culorile \"" + Shown(face_letters) + "\" au " + std::to_string(face_letters.size()) +
+    return "Culorile \"" + Printable(face_letters) + "\" au " + std::to_string(face_letters.size()) +
            " litere; trebuie sase, pentru fetele U, R, F, D, L, B";
   }
   for (std::size_t i = 0; i < face_letters.size(); ++i) {
     if (!IsColourLetter(face_letters[i])) {
-      return "Culoarea necunoscuta \"" + Shown(face_letters.substr(i, 1)) + "\" la pozitia " +
+      return "Culoarea necunoscuta \"" + Printable(face_letters.substr(i, 1)) + "\" la pozitia " +
              std::to_string(i + 1) + " (culorile sunt V, B, R, A, P, G)";
     }
     for (std::size_t j = 0; j < i; ++j) {
