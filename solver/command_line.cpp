@@ -65,6 +65,9 @@ std::string RunDiagnosis(const RunOutcome& outcome) {
     text.append(outcome.message);
     text.append("\r\n");
   }
+  // A file failure with no input start may be the input itself failing,
+  // whose form is then unknown; an empty input that was read is still hinted.
+  if (outcome.end == RunOutcome::End::kFileFailed && outcome.input_start.empty()) return text;
   for (const std::string& hint : InputHints(outcome.input_start, kInputFileName)) {
     text.append(hint);
     text.append("\r\n");

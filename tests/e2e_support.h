@@ -4,8 +4,9 @@
 //
 // A case directory holds CUBE_IN.TXT (absent when the case has no input)
 // and expected/, which holds Rezolv.txt, Rezolv.htm and QARO.TMP (each only
-// when the run must leave it), console (the exact bytes of standard output)
-// and exit_code.
+// when the run must leave it), console (the exact bytes of standard output),
+// errors (those of standard error; absent when it must stay empty) and
+// exit_code.
 #ifndef QARO_TESTS_E2E_SUPPORT_H_
 #define QARO_TESTS_E2E_SUPPORT_H_
 

@@ -206,10 +206,10 @@ void CheckEnd(const std::string& expected, const RunResult& run,
   }
   std::string console = FirstDifference(ReadFile(expected + "/console"), run.console);
   if (!console.empty()) problems.push_back("console: " + console);
-  if (!run.errors.empty()) {
-    problems.push_back("standard error is not empty: " +
-                       Escape(run.errors.substr(0, 200)));
-  }
+  const std::string errors_file = expected + "/errors";
+  const std::string errors =
+      FirstDifference(Exists(errors_file) ? ReadFile(errors_file) : "", run.errors);
+  if (!errors.empty()) problems.push_back("standard error: " + errors);
 }
 
 void CheckOutputs(const std::string& expected, const std::string& dir,
