@@ -41,6 +41,8 @@ struct RunLimits {
   // Largest size any file of the run may reach (RLIMIT_FSIZE).
   rlim_t file_size = RLIM_INFINITY;
   int timeout_seconds = 20;
+  // The command line after the program's name; none for a user's plain run.
+  std::vector<std::string> arguments;
 };
 
 struct RunResult {
@@ -53,7 +55,7 @@ struct RunResult {
   double seconds = 0;
 };
 
-// Runs binary in dir with no arguments and stdin from /dev/null.
+// Runs binary in dir with limits' arguments and stdin from /dev/null.
 RunResult RunQaro(const std::string& binary, const std::string& dir,
                   const RunLimits& limits);
 
