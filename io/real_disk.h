@@ -19,7 +19,8 @@ class RealDisk : public Disk {
                   std::unique_ptr<ReadableFile>* file) override;
 };
 
-// A standard descriptor: 1, the run's console, unless another is given.
+// Standard output, or the open file descriptor given, such as 2 for standard
+// error.
 class RealConsole : public Console {
  public:
   explicit RealConsole(int fd = 1) : fd_(fd) {}

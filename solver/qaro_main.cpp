@@ -3,11 +3,13 @@
 #include "io/process_setup.h"
 #include "io/real_disk.h"
 #include "io/run_lock.h"
+#include "solver/command_line.h"
 #include "solver/main.h"
 #include "solver/run.h"
 
-int main() {
+int main(int argc, char** argv) {
   qaro::RealConsole console;
+  qaro::RealConsole errors(2);
   // Before any file is opened, so that no file of the run takes descriptor
   // 1 and gets the console text.
   qaro::Status descriptors = qaro::OpenClosedStandardDescriptors();
@@ -16,13 +18,20 @@ int main() {
     return 1;
   }
   qaro::IgnoreWriteSignals();
-  qaro::RealConsole notices(2);
-  qaro::RunLock lock = qaro::RunLock::Take(qaro::kInputFileName, notices);
+  const qaro::CommandLine command_line = qaro::ReadCommandLine(argc, argv);
+  if (!command_line.run) {
+    console.Write(command_line.output);
+    errors.Write(command_line.errors);
+    return command_line.exit_code;
+  }
+  qaro::RunLock lock = qaro::RunLock::Take(qaro::kInputFileName, errors);
   if (auto shared = qaro::FindSharedFile({qaro::kInputFileName, qaro::kReportFileName,
                                           qaro::kPageFileName, qaro::kLogFileName})) {
     console.Write(shared->Message() + "\r\n");
     return 1;
   }
   qaro::RealDisk disk;
-  return qaro::Main(disk, console).exit_code();
+  const qaro::RunOutcome outcome = qaro::Main(disk, console);
+  errors.Write(qaro::RunDiagnosis(outcome));
+  return outcome.exit_code();
 }

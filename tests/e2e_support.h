@@ -4,8 +4,9 @@
 //
 // A case directory holds CUBE_IN.TXT (absent when the case has no input)
 // and expected/, which holds Rezolv.txt, Rezolv.htm and QARO.TMP (each only
-// when the run must leave it), console (the exact bytes of standard output)
-// and exit_code.
+// when the run must leave it), console (the exact bytes of standard output),
+// errors (those of standard error; absent when it must stay empty) and
+// exit_code.
 #ifndef QARO_TESTS_E2E_SUPPORT_H_
 #define QARO_TESTS_E2E_SUPPORT_H_
 
@@ -49,6 +50,8 @@ struct RunLimits {
   std::set<int> closed_descriptors;
   // Standard output is a pipe whose reading end is closed before the start.
   bool stdout_reader_gone = false;
+  // The command line after the program's name; none for a user's plain run.
+  std::vector<std::string> arguments;
 };
 
 struct RunResult {
@@ -61,7 +64,7 @@ struct RunResult {
   double seconds = 0;
 };
 
-// Runs binary in dir with no arguments.
+// Runs binary in dir with limits' arguments.
 RunResult RunQaro(const std::string& binary, const std::string& dir,
                   const RunLimits& limits);
 
@@ -70,7 +73,9 @@ struct Expected {
   int exit_code = 0;
   // Standard output, exactly; unset when the caller checks it itself.
   std::optional<std::string> console;
-  // When not empty, what standard error may hold instead of nothing.
+  // Standard error, exactly.
+  std::string errors;
+  // When not empty, what standard error may hold instead of errors.
   std::string errors_allowed;
   // The exact bytes of each output file; an output not named here must not
   // be created.

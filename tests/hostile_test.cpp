@@ -109,19 +109,23 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
   switch (setup.outcome) {
     case Outcome::kNormal:
       // A run that waited long for the others may say so.
-      expected.errors_allowed = std::string(test::kWaitNotice);
+      expected.errors_allowed = std::string(test::kWaitNotice) + expected.errors;
       break;
     case Outcome::kConsoleLost:
       expected.console = "";
+      if (setup.closed.count(2) != 0) expected.errors.clear();
       break;
     case Outcome::kCutAtSizeLimit:
       expected.exit_code = 1;
       expected.console.reset();
+      // A file fails before any stop of the solver, so no reason is given.
+      expected.errors.clear();
       run.left_alone.insert(std::begin(kOutputs), std::end(kOutputs));
       break;
     case Outcome::kRefused:
       expected.exit_code = 1;
       expected.console = test::SameFileLine(setup.link.name, setup.link.target);
+      expected.errors.clear();
       expected.files.clear();
       run.left_alone = {setup.link.name, setup.link.target};
       run.prepare = [link = setup.link](const std::string& dir) { MakeLink(dir, link); };

@@ -137,7 +137,12 @@ std::string LineFrom(std::string_view text, size_t start) {
   by_default.sa_handler = SIG_DFL;
   sigaction(SIGPIPE, &by_default, nullptr);
   sigaction(SIGXFSZ, &by_default, nullptr);
-  execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+  std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
+  for (const std::string& argument : limits.arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  execv(binary.c_str(), argv.data());
   _exit(127);
 }
 
@@ -255,11 +260,9 @@ void CheckEnd(const Expected& expected, const RunResult& run,
     std::string console = FirstDifference(*expected.console, run.console);
     if (!console.empty()) problems.push_back("console: " + console);
   }
-  bool errors_allowed = run.errors.empty() ||
-                        (!expected.errors_allowed.empty() && run.errors == expected.errors_allowed);
-  if (!errors_allowed) {
-    problems.push_back("standard error is not empty: " +
-                       Escape(run.errors.substr(0, 200)));
+  if (expected.errors_allowed.empty() || run.errors != expected.errors_allowed) {
+    const std::string errors = FirstDifference(expected.errors, run.errors);
+    if (!errors.empty()) problems.push_back("standard error: " + errors);
   }
 }
 
@@ -346,6 +349,7 @@ Expected ExpectedOf(const std::string& case_dir) {
   Expected want;
   want.exit_code = std::stoi(ReadFile(expected + "exit_code"));
   want.console = ReadFile(expected + "console");
+  if (Exists(expected + "errors")) want.errors = ReadFile(expected + "errors");
   for (const char* name : kOutputNames) {
     if (Exists(expected + name)) want.files[name] = ReadFile(expected + name);
   }
