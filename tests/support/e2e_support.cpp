@@ -1,4 +1,4 @@
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_support.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +18,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/page_settings.h"
 
 namespace qaro::e2e {
 namespace {
@@ -228,7 +230,7 @@ void CheckOutputs(const std::string& expected, const std::string& dir,
     } else if (!S_ISREG(st.st_mode)) {
       problems.push_back(std::string(name) + " is not a regular file");
     } else {
-      std::string diff = FirstDifference(ReadFile(want), ReadFile(got));
+      std::string diff = FirstDifference(ExpectedBytes(want), ReadFile(got));
       if (!diff.empty()) problems.push_back(std::string(name) + ": " + diff);
     }
   }
@@ -366,6 +368,10 @@ std::vector<std::string> CaseNames(
   closedir(listing);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string ExpectedBytes(const std::string& path) {
+  return test::WithPageSettings(ReadFile(path));
 }
 
 std::string ReadFile(const std::string& path) {
