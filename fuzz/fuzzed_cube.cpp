@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "fuzz/run_check.h"
+#include "tests/support/output_texts.h"
 #include "tests/support/random_cube.h"
 
 namespace qaro::fuzz {
@@ -13,6 +13,11 @@ namespace qaro::fuzz {
 namespace {
 
 using test::Cell;
+using test::kCornerTwistMessage;
+using test::kEdgeOrientationMessage;
+using test::kEdgePositionMessage;
+using test::kNotACubeMessage;
+using test::kSameColourMessage;
 using test::CubieState;
 using test::Face;
 using test::FaceColours;
