@@ -7,13 +7,15 @@
 #include <string_view>
 
 #include "fuzz/fuzzed_cube.h"
-#include "fuzz/run_check.h"
+#include "tests/support/run_judge.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace qaro::fuzz;
+  using qaro::fuzz::DecodeCube;
+  using qaro::fuzz::FuzzedCube;
+  using qaro::test::Abort;
   const FuzzedCube cube =
       DecodeCube(std::string_view(reinterpret_cast<const char*>(data), size));
-  const RunOutcome outcome = RunAndCheck(cube.file);
+  const qaro::test::Verdict outcome = qaro::test::RunAndCheck(cube.file);
   if (outcome.start_picture != cube.picture) {
     Abort("the start picture is not the net as drawn", cube.file);
   }

@@ -5,14 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "fuzz/run_check.h"
+#include "tests/support/output_texts.h"
 #include "tests/support/random_cube.h"
 
 namespace qaro::fuzz {
 
 namespace {
 
+using test::ByteChoices;
 using test::Cell;
+using test::Defect;
+using test::kCornerTwistMessage;
+using test::kEdgeOrientationMessage;
+using test::kEdgePositionMessage;
+using test::kNotACubeMessage;
+using test::kSameColourMessage;
 using test::CubieState;
 using test::Face;
 using test::FaceColours;
@@ -32,94 +39,25 @@ enum DefectBit : std::uint8_t {
 constexpr std::string_view kCornerNames[] = {"LUF", "RUF", "LDF", "RDF",
                                              "LUB", "RUB", "LDB", "RDB"};
 
-// The input bytes one at a time; 0 once they are used up.
-class ByteReader {
- public:
-  explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
-  std::uint8_t Next() {
-    if (rest_.empty()) return 0;
-    auto byte = static_cast<std::uint8_t>(rest_[0]);
-    rest_.remove_prefix(1);
-    return byte;
-  }
-  std::string_view Rest() const { return rest_; }
-
- private:
-  std::string_view rest_;
-};
-
 struct Defects {
   std::uint8_t bits;
-  std::uint8_t place[4];
+  std::uint8_t place[3];  // of the sticker defects
 };
 
-// Byte 0 leaves a piece where it is.
-template <std::size_t kSize>
-void Shuffle(std::array<int, kSize>& pieces, ByteReader& reader) {
-  for (std::size_t i = kSize - 1; i > 0; --i) {
-    std::swap(pieces[i], pieces[i - reader.Next() % (i + 1)]);
+// Each piece defect that the bits ask for, placed by the next choices.
+void AddPieceDefects(const Defects& d, CubieState& state, ByteChoices& choices) {
+  const struct {
+    DefectBit bit;
+    Defect defect;
+  } kPieceDefects[] = {
+      {kTwistCorner, Defect::kTwistedCorner},
+      {kExchangeEdges, Defect::kSwappedEdges},
+      {kFlipEdge, Defect::kFlippedEdge},
+      {kExchangeCorners, Defect::kSwappedCorners},
+  };
+  for (const auto& piece : kPieceDefects) {
+    if (d.bits & piece.bit) state = test::WithDefect(state, piece.defect, choices);
   }
-}
-
-// Any arrangement that turns can reach: the last twist and the last flip
-// complete their sums, an odd edge arrangement is evened out by one exchange.
-CubieState ReachableState(ByteReader& reader) {
-  CubieState state = test::SolvedCubies();
-  Shuffle(state.corner_piece, reader);
-  for (int i = 0; i < 7; ++i) state.corner_twist[i] = reader.Next() % 3;
-  state.corner_twist[7] = (3 - test::TwistSum(state)) % 3;
-  Shuffle(state.edge_piece, reader);
-  if (!test::SameParity(state)) std::swap(state.edge_piece[0], state.edge_piece[1]);
-  for (int i = 0; i < 11; ++i) state.edge_flip[i] = reader.Next() % 2;
-  state.edge_flip[11] = test::FlipSum(state);
-  return state;
-}
-
-// A place other than first, among count.
-int OtherPlace(int first, std::uint8_t byte, int count) {
-  return (first + 1 + byte / count % (count - 1)) % count;
-}
-
-void AddPieceDefects(const Defects& d, CubieState& state) {
-  if (d.bits & kTwistCorner) {
-    int corner = d.place[0] % 8;
-    state.corner_twist[corner] = (state.corner_twist[corner] + 1 + d.place[0] / 8 % 2) % 3;
-  }
-  if (d.bits & kExchangeEdges) {
-    int a = d.place[1] % 12;
-    std::swap(state.edge_piece[a], state.edge_piece[OtherPlace(a, d.place[1], 12)]);
-  }
-  if (d.bits & kFlipEdge) state.edge_flip[d.place[2] % 12] ^= 1;
-  if (d.bits & kExchangeCorners) {
-    int a = d.place[3] % 8;
-    std::swap(state.corner_piece[a], state.corner_piece[OtherPlace(a, d.place[3], 8)]);
-  }
-}
-
-FaceColours Colours(ByteReader& reader) {
-  FaceColours colours = {'V', 'B', 'R', 'A', 'P', 'G'};
-  int index = (reader.Next() * 256 + reader.Next()) % 720;
-  for (int i = 0; i < 6; ++i) {
-    std::swap(colours[i], colours[i + index % (6 - i)]);
-    index /= 6 - i;
-  }
-  std::uint8_t mode = reader.Next();
-  for (int face = 0; face < 6; ++face) {
-    bool lower = mode % 4 == 1 || (mode % 4 == 2 && (mode >> (2 + face)) % 2 == 1);
-    if (lower) colours[face] = static_cast<char>(colours[face] - 'A' + 'a');
-  }
-  return colours;
-}
-
-Net Frame(ByteReader& reader) {
-  Net frame;
-  std::uint8_t mode = reader.Next();
-  char fill = mode % 4 == 0 ? '.' : mode % 4 == 1 ? ' ' : static_cast<char>(reader.Next());
-  for (int row = 1; row <= test::kNetRows; ++row)
-    for (int col = 1; col <= test::kNetCols; ++col)
-      if (!test::IsFaceCell(row, col))
-        frame.At(row, col) = mode % 4 == 3 ? static_cast<char>(reader.Next()) : fill;
-  return frame;
 }
 
 std::vector<Cell> FaceCells() {
@@ -180,7 +118,7 @@ std::string_view LastLayerMessage(const CubieState& state) {
 
 // The net's rows as a file. A CR alone may end a line unless the next line
 // starts with LF, which the reading would take as part of the line end.
-std::string FileOf(const Net& net, const Defects& d, ByteReader& reader) {
+std::string FileOf(const Net& net, const Defects& d, ByteChoices& reader) {
   std::string file;
   for (int row = 1; row <= test::kNetRows; ++row) {
     if (row > 1) {
@@ -189,7 +127,7 @@ std::string FileOf(const Net& net, const Defects& d, ByteReader& reader) {
     }
     for (int col = 1; col <= test::kNetCols; ++col) file += net.At(row, col);
     if (d.bits & kLineTails) {
-      char tail = static_cast<char>(reader.Next());
+      char tail = static_cast<char>(reader.NextByte());
       if (tail != '\r' && tail != 26) file += tail;
     }
   }
@@ -201,17 +139,17 @@ std::string FileOf(const Net& net, const Defects& d, ByteReader& reader) {
 }  // namespace
 
 FuzzedCube DecodeCube(std::string_view bytes) {
-  ByteReader reader(bytes);
-  Defects defects{reader.Next(), {reader.Next(), reader.Next(), reader.Next(), reader.Next()}};
-  FaceColours colours = Colours(reader);
-  CubieState state = ReachableState(reader);
-  AddPieceDefects(defects, state);
-  Net net = test::RenderCubies(state, colours, Frame(reader));
+  ByteChoices choices(bytes);
+  Defects defects{choices.NextByte(), {choices.NextByte(), choices.NextByte(), choices.NextByte()}};
+  FaceColours colours = test::RandomColours(choices);
+  CubieState state = test::RandomCubies(choices);
+  AddPieceDefects(defects, state, choices);
+  Net net = test::RenderCubies(state, colours, test::RandomFrame(choices));
   FuzzedCube cube;
   cube.expected_message = AddStickerDefects(defects, net);
   if (cube.expected_message.empty()) cube.expected_message = LastLayerMessage(state);
   cube.picture = test::ToFileBytes(net);
-  cube.file = FileOf(net, defects, reader);
+  cube.file = FileOf(net, defects, choices);
   return cube;
 }
 

@@ -1,8 +1,10 @@
 // A cube drawn from fuzz bytes, together with the end that a run on it must
-// reach. The bytes choose the pieces' arrangement, twists and flips (made
-// reachable by turns, as on a real cube), then defects, the colour letters,
-// the frame cells and the shape of the file's lines. The test model, not the
-// program, draws the net, so the expected end is judged independently.
+// reach. The bytes drive the test support's random cube generator, one byte
+// per choice: the colour letters, the pieces' arrangement, twists and flips
+// (made reachable by turns, as on a real cube), the piece defects and the
+// frame cells; then sticker defects and the shape of the file's lines. The
+// test model, not the program, draws the net, so the expected end is judged
+// independently.
 //
 // Byte layout (missing bytes read as 0, so a short input is a solved cube):
 //   0      defects: bit 0 twist a corner, bit 1 exchange two edges, bit 2 flip
@@ -10,10 +12,10 @@
 //          its stickers exchanged), bit 5 recolour one face cell, bit 6 CR
 //          alone as line end, bit 7 one extra byte after each line's twelve
 //          characters and the rest of the input after the ninth line
-//   1-4    where the defects go and the new colour of a recoloured cell
-//   5-7    colour letters on the faces, and their case
-//   8-43   corner arrangement and twists, edge arrangement and flips
-//   44-    frame cells, then the line tails
+//   1-3    where the mirrored corner and the recoloured cell go, and the
+//          cell's new colour
+//   4-     the generator's choices: colours, pieces, piece defects, frame;
+//          then the line tails
 #ifndef QARO_FUZZ_FUZZED_CUBE_H_
 #define QARO_FUZZ_FUZZED_CUBE_H_
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/run_check.h"
+#include "tests/support/run_judge.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qaro::fuzz::RunAndCheck(std::string_view(reinterpret_cast<const char*>(data), size));
+  qaro::test::RunAndCheck(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

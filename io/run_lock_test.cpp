@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "io/memory_disk.h"
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_support.h"
 #include "tests/support/output_texts.h"
 
 namespace qaro {

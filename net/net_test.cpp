@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "tests/support/applet_order.h"
 
 namespace qaro {
 namespace {
@@ -156,22 +158,15 @@ TEST(PictureTest, PictureReproducesTheInputAndKeepsTheFrame) {
   EXPECT_EQ(Picture(data.cube_state, data.net_grid), DistinctNet());
 }
 
-// Applet entry n (from 1) shows the sticker in this net cell (row, column).
-const std::pair<int, int> kAppletCells[54] = {
-    {4, 12}, {4, 11}, {4, 10}, {5, 12}, {5, 11}, {5, 10}, {6, 12}, {6, 11}, {6, 10},  // B
-    {6, 4},  {6, 5},  {6, 6},  {5, 4},  {5, 5},  {5, 6},  {4, 4},  {4, 5},  {4, 6},   // F
-    {3, 4},  {3, 5},  {3, 6},  {2, 4},  {2, 5},  {2, 6},  {1, 4},  {1, 5},  {1, 6},   // U
-    {4, 7},  {5, 7},  {6, 7},  {4, 8},  {5, 8},  {6, 8},  {4, 9},  {5, 9},  {6, 9},   // R
-    {7, 6},  {7, 5},  {7, 4},  {8, 6},  {8, 5},  {8, 4},  {9, 6},  {9, 5},  {9, 4},   // D
-    {4, 3},  {4, 2},  {4, 1},  {5, 3},  {5, 2},  {5, 1},  {6, 3},  {6, 2},  {6, 1},   // L
-};
-
+// Applet entry n (from 1) shows the sticker of the net cell that the test
+// support's applet order names.
 TEST(LoadCubeTest, AppletOrder) {
+  const std::array<test::Cell, 54> cells = test::AppletCells();
   for (int n = 1; n <= 54; ++n) {
     std::string net;
     for (int r = 1; r <= 9; ++r) {
       for (int c = 1; c <= 12; ++c) {
-        net += (r == kAppletCells[n - 1].first && c == kAppletCells[n - 1].second) ? 'v' : 'x';
+        net += (r == cells[n - 1].row && c == cells[n - 1].col) ? 'v' : 'x';
       }
       net += "\r\n";
     }

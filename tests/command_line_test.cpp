@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_support.h"
+#include "tests/support/e2e_cases.h"
 #include "tests/support/net_model.h"
 
 namespace qaro::e2e {
@@ -135,7 +136,7 @@ TEST(QaroNetTest, ScrambledNetsAreSolvedByQaro) {
 
 TEST(QaroNetTest, TextWithLinuxLineEndsBecomesTheInputQaroReads) {
   TempDir dir;
-  const std::string crlf = ReadFile(std::string(QARO_FIXTURES) + "/solved/CUBE_IN.TXT");
+  const std::string crlf = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
   std::string lf;
   for (char c : crlf) {
     if (c != '\r') lf += c;

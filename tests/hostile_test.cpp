@@ -16,7 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_support.h"
+#include "tests/support/e2e_cases.h"
 #include "tests/support/output_texts.h"
 
 namespace qaro::e2e {
@@ -100,7 +101,7 @@ void MakeLink(const std::string& dir, const Link& link) {
 CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& normal) {
   CaseRun run;
   run.binary = QARO_BINARY;
-  run.case_dir = std::string(QARO_FIXTURES) + "/" + cube;
+  run.case_dir = CaseDir(cube);
   run.limits.closed_descriptors = setup.closed;
   run.limits.stdout_reader_gone = setup.reader_gone;
   run.limits.file_size = setup.file_size;
@@ -187,7 +188,7 @@ class HostileTest : public testing::TestWithParam<std::tuple<Setup, const char*>
 
 TEST_P(HostileTest, LeavesWhatANormalRunLeaves) {
   const auto& [setup, cube] = GetParam();
-  const Expected normal = ExpectedOf(std::string(QARO_FIXTURES) + "/" + cube);
+  const Expected normal = ExpectedOf(CaseDir(cube));
   CaseOutcome outcome = RunCase(MakeRun(setup, cube, normal));
   EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
   if (setup.outcome == Outcome::kCutAtSizeLimit) CheckCutAtLimit(outcome, normal, setup.file_size);

@@ -1,8 +1,9 @@
 // Failed file operations: the run must stop at the failing operation with
 // one console line naming the file, the operation and the error number,
 // exit non-zero, write nothing more, and leave what it had written as it
-// was. Each case directory io_* holds the exact files the failed run must
-// leave: the heads of the files of a whole run, cut where the run stopped.
+// was. Each case of the file-failure kind holds the exact files the failed
+// run must leave: the heads of the files of a whole run, cut where the run
+// stopped.
 //
 // The failures are made with a directory in place of a file (EISDIR), a
 // link to /dev/full (ENOSPC on the first write) and a limit on file size
@@ -21,45 +22,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_cases.h"
+#include "tests/support/e2e_support.h"
 
 namespace qaro::e2e {
 namespace {
-
-enum class Obstacle { kNone, kDirectory, kFullDevice, kSizeLimit };
-
-struct IoCase {
-  const char* name;
-  Obstacle obstacle;
-  // The name the obstacle takes; for a size limit, the file that reaches
-  // it, whose expected head is exactly the limit long.
-  const char* file;
-};
-
-void PrintTo(const IoCase& param, std::ostream* out) { *out << param.name; }
-
-const IoCase kCases[] = {
-    {"io_missing_input", Obstacle::kNone, ""},
-    {"io_input_is_directory", Obstacle::kDirectory, "CUBE_IN.TXT"},
-    {"io_report_is_directory", Obstacle::kDirectory, "Rezolv.txt"},
-    {"io_page_is_directory", Obstacle::kDirectory, "Rezolv.htm"},
-    {"io_log_is_directory", Obstacle::kDirectory, "QARO.TMP"},
-    {"io_report_on_full_device", Obstacle::kFullDevice, "Rezolv.txt"},
-    {"io_page_on_full_device", Obstacle::kFullDevice, "Rezolv.htm"},
-    {"io_log_on_full_device", Obstacle::kFullDevice, "QARO.TMP"},
-    {"io_size_limit_in_start_picture", Obstacle::kSizeLimit, "Rezolv.txt"},
-    {"io_size_limit_in_page_head", Obstacle::kSizeLimit, "Rezolv.txt"},
-    {"io_size_limit_in_phase_two", Obstacle::kSizeLimit, "Rezolv.txt"},
-    {"io_size_limit_one_byte_short_of_closing_picture", Obstacle::kSizeLimit,
-     "Rezolv.txt"},
-    {"io_size_limit_in_error_page", Obstacle::kSizeLimit, "Rezolv.htm"},
-    {"io_size_limit_one_byte_short_of_error_page", Obstacle::kSizeLimit,
-     "Rezolv.htm"},
-};
-
-std::string CaseDir(const std::string& name) {
-  return std::string(QARO_FIXTURES) + "/" + name;
-}
 
 void MakeDirectory(const std::string& path) {
   ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path << ": " << errno;
@@ -86,7 +53,7 @@ std::string LinkTarget(const std::string& path) {
   return length < 0 ? "(no link)" : std::string(target, static_cast<size_t>(length));
 }
 
-CaseRun MakeRun(const IoCase& io) {
+CaseRun MakeRun(const E2eCase& io) {
   CaseRun run;
   run.binary = QARO_BINARY;
   run.case_dir = CaseDir(io.name);
@@ -103,16 +70,16 @@ CaseRun MakeRun(const IoCase& io) {
       run.left_alone = {file};
       break;
     case Obstacle::kSizeLimit:
-      run.limits.file_size = ReadFile(run.case_dir + "/expected/" + file).size();
+      run.limits.file_size = ExpectedBytes(run.case_dir + "/expected/" + file).size();
       break;
   }
   return run;
 }
 
-class FileFailureTest : public testing::TestWithParam<IoCase> {};
+class FileFailureTest : public testing::TestWithParam<E2eCase> {};
 
 TEST_P(FileFailureTest, StopsAtTheFailureAndKeepsWhatWasWritten) {
-  const IoCase& io = GetParam();
+  const E2eCase& io = GetParam();
   CaseOutcome outcome = RunCase(MakeRun(io));
   EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
   const std::string obstacle = outcome.dir->File(io.file);
@@ -124,8 +91,9 @@ TEST_P(FileFailureTest, StopsAtTheFailureAndKeepsWhatWasWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FileFailureTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<IoCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Fixtures, FileFailureTest,
+                         testing::ValuesIn(CasesOf(CaseKind::kFileFailure)),
+                         [](const testing::TestParamInfo<E2eCase>& info) {
                            return std::string(info.param.name);
                          });
 
@@ -145,15 +113,6 @@ TEST(LogReadBack, ALogOnAnEndlessDeviceAddsNothingToThePage) {
   CaseOutcome outcome = RunCase(run);
   EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
   EXPECT_EQ(LinkTarget(outcome.dir->File("QARO.TMP")), "/dev/zero");
-}
-
-bool IsIoCase(const std::string& name) { return name.rfind("io_", 0) == 0; }
-
-TEST(FileFailureFixtures, EveryCaseDirectoryIsInTheTable) {
-  std::vector<std::string> listed;
-  for (const IoCase& io : kCases) listed.push_back(io.name);
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(CaseNames(QARO_FIXTURES, IsIoCase), listed);
 }
 
 }  // namespace

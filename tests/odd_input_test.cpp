@@ -13,45 +13,27 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_cases.h"
+#include "tests/support/e2e_support.h"
 
 namespace qaro::e2e {
 namespace {
 
-const char* const kCases[] = {
-    "odd_empty_file",
-    "odd_nul_and_high_bytes_in_frame",
-    "odd_nul_and_high_bytes_on_faces",
-    "odd_high_byte_centre",
-    "odd_nul_centre",
-};
-
-std::string CaseDir(const std::string& name) {
-  return std::string(QARO_FIXTURES) + "/" + name;
-}
-
-class OddInputTest : public testing::TestWithParam<const char*> {};
+class OddInputTest : public testing::TestWithParam<E2eCase> {};
 
 TEST_P(OddInputTest, LeavesExactlyTheExpectedFiles) {
   CaseRun run;
   run.binary = QARO_BINARY;
-  run.case_dir = CaseDir(GetParam());
+  run.case_dir = CaseDir(GetParam().name);
   CaseOutcome outcome = RunCase(run);
   EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, OddInputTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Fixtures, OddInputTest,
+                         testing::ValuesIn(CasesOf(CaseKind::kOddInput)),
+                         [](const testing::TestParamInfo<E2eCase>& info) {
+                           return std::string(info.param.name);
                          });
-
-bool IsOddCase(const std::string& name) { return name.rfind("odd_", 0) == 0; }
-
-TEST(OddInputFixtures, EveryCaseDirectoryIsInTheTable) {
-  std::vector<std::string> listed(std::begin(kCases), std::end(kCases));
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(CaseNames(QARO_FIXTURES, IsOddCase), listed);
-}
 
 constexpr size_t kBigSize = 50u << 20;
 

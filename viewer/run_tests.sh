@@ -16,7 +16,8 @@ QARO_BIN="$(realpath -- "$1")"
 export QARO_BIN
 
 cd "$(dirname "$0")"
-bash ./setup.sh </dev/null
+# tools/test sets up once for the whole test run and says so.
+if [ "${QARO_VIEWER_READY:-}" != 1 ]; then bash ./setup.sh </dev/null; fi
 
 node --test \
   test/model.test.js \

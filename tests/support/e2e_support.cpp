@@ -1,4 +1,4 @@
-#include "tests/e2e_support.h"
+#include "tests/support/e2e_support.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +18,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/page_settings.h"
 
 namespace qaro::e2e {
 namespace {
@@ -351,7 +353,7 @@ Expected ExpectedOf(const std::string& case_dir) {
   want.console = ReadFile(expected + "console");
   if (Exists(expected + "errors")) want.errors = ReadFile(expected + "errors");
   for (const char* name : kOutputNames) {
-    if (Exists(expected + name)) want.files[name] = ReadFile(expected + name);
+    if (Exists(expected + name)) want.files[name] = ExpectedBytes(expected + name);
   }
   return want;
 }
@@ -429,6 +431,10 @@ std::vector<std::string> CaseNames(
   closedir(listing);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string ExpectedBytes(const std::string& path) {
+  return test::WithPageSettings(ReadFile(path));
 }
 
 std::string ReadFile(const std::string& path) {

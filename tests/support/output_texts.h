@@ -1,7 +1,8 @@
 // The program's fixed output texts that the tests look for, written out once
 // from the report's and the page's texts: the solver's error messages, the
-// markers around the move value, the move list and the red error line, and
-// the lines of a run that waits for another or refuses to start.
+// report's head and the headings a stop ends with, the markers around the
+// page's values, the move list and the red error line, and the lines of a
+// run that waits for another or refuses to start.
 #ifndef QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
 #define QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
 
@@ -25,8 +26,29 @@ inline constexpr std::string_view kEdgeOrientationMessage =
     "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
     "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
 
-// The page: the opening of the pos and move values, the lines around the
+// The report: its head up to the start picture, the Pas 0 line after it,
+// the phase I heading that follows when Pas 0 passes, and the word and line
+// of the error exit, which the console shows as well.
+inline constexpr std::string_view kReportHead =
+    "Rezolvarea cubului RUBIK, generata de QARO 1.05\r\n\r\nStarea initiala:\r\n";
+inline constexpr std::string_view kAfterStartPicture = "\r\nPasul O: Verificarea grosiera\r\n";
+inline constexpr std::string_view kPhaseOneHeading = "Pasul I: Prima fata(fata dinspre noi)\r\n";
+inline constexpr std::string_view kReportError = "\r\nEroare\r\n";
+inline constexpr std::string_view kConsoleError = "Eroare\r\n";
+
+// The one heading that continues the line of the turns before it.
+inline constexpr std::string_view kHeadingAfterTurns = " I.c: Piesa din FR";
+// The headings under which the last layer's corner twist and edge placing
+// stop.
+inline constexpr std::string_view kCornerTwistHeading = " III.b: Orientarea colturilor\r\n";
+inline constexpr std::string_view kEdgePlaceHeading = " III.c: Fixarea \"muchiilor\"\r\n";
+// The last check of the edge flips turns the pair at RB and UB over.
+inline constexpr std::string_view kLastFlipMoves =
+    "B B L R' U L' R B B L R' U L' R L' R L' R F L R' D D L' R F L R' L R' B' B'";
+
+// The page: its first line, the opening of the pos and move values, the lines around the
 // copied move list, and those around the red message.
+inline constexpr std::string_view kPageStart = "<HTML>\r\n";
 inline constexpr std::string_view kPosValueStart = "<PARAM NAME=\"pos\" VALUE=\"";
 inline constexpr std::string_view kMoveValueStart = "<PARAM NAME=\"move\" VALUE=\"";
 inline constexpr std::string_view kMoveListStart = "<BR><B><FONT face=\"ARIAL\" size=\"3\">\r\n";

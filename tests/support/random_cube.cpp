@@ -98,19 +98,33 @@ bool IsOdd(const std::array<int, kSlots>& permutation) {
 }
 
 // Two different indices below count.
-std::pair<int, int> TwoPlaces(Random& random, int count) {
-  std::uniform_int_distribution<int> pick(0, count - 1);
-  int a = pick(random);
-  int b = pick(random);
-  while (b == a) b = pick(random);
-  return {a, b};
+std::pair<int, int> TwoPlaces(Choices& choices, int count) {
+  int a = choices.Below(count);
+  return {a, (a + 1 + choices.Below(count - 1)) % count};
 }
 
-int Below(Random& random, int bound) {
-  return std::uniform_int_distribution<int>(0, bound - 1)(random);
+// Choice 0 leaves every item where it is.
+template <std::size_t kSize>
+void Shuffle(std::array<int, kSize>& items, Choices& choices) {
+  for (std::size_t i = kSize - 1; i > 0; --i) {
+    std::swap(items[i], items[i - static_cast<std::size_t>(choices.Below(static_cast<int>(i) + 1))]);
+  }
 }
 
 }  // namespace
+
+int Random::Below(int bound) {
+  return std::uniform_int_distribution<int>(0, bound - 1)(engine_);
+}
+
+std::uint8_t ByteChoices::NextByte() {
+  if (rest_.empty()) return 0;
+  auto byte = static_cast<std::uint8_t>(rest_[0]);
+  rest_.remove_prefix(1);
+  return byte;
+}
+
+int ByteChoices::Below(int bound) { return NextByte() % bound; }
 
 CubieState SolvedCubies() {
   CubieState state{};
@@ -190,71 +204,76 @@ bool IsReachable(const CubieState& state) {
   return TwistSum(state) == 0 && FlipSum(state) == 0 && SameParity(state);
 }
 
-FaceColours RandomColours(Random& random) {
+FaceColours RandomColours(Choices& choices) {
   FaceColours colours = {'V', 'B', 'R', 'A', 'P', 'G'};
-  std::shuffle(colours.begin(), colours.end(), random);
-  int mode = Below(random, 4);
+  for (std::size_t i = 0; i + 1 < colours.size(); ++i) {
+    std::swap(colours[i], colours[i + static_cast<std::size_t>(
+                                          choices.Below(static_cast<int>(colours.size() - i)))]);
+  }
+  // Half of the cubes in upper case, a quarter with some faces in lower
+  // case, a quarter all in lower case.
+  int mode = choices.Below(4);
   for (char& colour : colours) {
-    bool lower = mode == 0 || (mode == 1 && Below(random, 2) == 0);
+    bool lower = mode == 3 || (mode == 2 && choices.Below(2) == 1);
     if (lower) colour = static_cast<char>(colour - 'A' + 'a');
   }
   return colours;
 }
 
-Net RandomFrame(Random& random) {
+Net RandomFrame(Choices& choices) {
   Net net;
-  int mode = Below(random, 4);
+  int mode = choices.Below(4);
   for (char& cell : net.cells) {
     switch (mode) {
-      case 0: cell = ' '; break;
-      case 1: cell = '.'; break;
-      case 2: cell = static_cast<char>(0x21 + Below(random, 0x7f - 0x21)); break;
-      default: cell = static_cast<char>(Below(random, 256)); break;
+      case 0: cell = '.'; break;
+      case 1: cell = ' '; break;
+      case 2: cell = static_cast<char>(0x21 + choices.Below(0x7f - 0x21)); break;
+      default: cell = static_cast<char>(choices.Below(256)); break;
     }
   }
   return net;
 }
 
-Moves RandomMoves(Random& random, int count) {
+Moves RandomMoves(Choices& choices, int count) {
   Moves moves;
   for (int i = 0; i < count; ++i) {
-    moves.push_back({kFaces[Below(random, 6)], Below(random, 2) == 1});
+    moves.push_back({kFaces[choices.Below(6)], choices.Below(2) == 1});
   }
   return moves;
 }
 
-CubieState RandomCubies(Random& random) {
+CubieState RandomCubies(Choices& choices) {
   CubieState state = SolvedCubies();
-  std::shuffle(state.corner_piece.begin(), state.corner_piece.end(), random);
-  std::shuffle(state.edge_piece.begin(), state.edge_piece.end(), random);
+  Shuffle(state.corner_piece, choices);
+  Shuffle(state.edge_piece, choices);
   // Exchanging two fixed edges maps the odd pairs one to one onto the even
   // ones, so every state of equal parity stays equally likely.
   if (!SameParity(state)) std::swap(state.edge_piece[0], state.edge_piece[1]);
-  for (int i = 0; i < 7; ++i) state.corner_twist[i] = Below(random, 3);
+  for (int i = 0; i < 7; ++i) state.corner_twist[i] = choices.Below(3);
   state.corner_twist[7] = (3 - TwistSum(state)) % 3;
-  for (int i = 0; i < 11; ++i) state.edge_flip[i] = Below(random, 2);
+  for (int i = 0; i < 11; ++i) state.edge_flip[i] = choices.Below(2);
   state.edge_flip[11] = FlipSum(state);
   return state;
 }
 
-CubieState WithDefect(const CubieState& state, Defect defect, Random& random) {
+CubieState WithDefect(const CubieState& state, Defect defect, Choices& choices) {
   CubieState result = state;
   switch (defect) {
     case Defect::kTwistedCorner: {
-      int slot = Below(random, 8);
-      result.corner_twist[slot] = (result.corner_twist[slot] + 1 + Below(random, 2)) % 3;
+      int slot = choices.Below(8);
+      result.corner_twist[slot] = (result.corner_twist[slot] + 1 + choices.Below(2)) % 3;
       break;
     }
     case Defect::kFlippedEdge:
-      result.edge_flip[Below(random, 12)] ^= 1;
+      result.edge_flip[choices.Below(12)] ^= 1;
       break;
     case Defect::kSwappedEdges: {
-      auto [a, b] = TwoPlaces(random, 12);
+      auto [a, b] = TwoPlaces(choices, 12);
       std::swap(result.edge_piece[a], result.edge_piece[b]);
       break;
     }
     case Defect::kSwappedCorners: {
-      auto [a, b] = TwoPlaces(random, 8);
+      auto [a, b] = TwoPlaces(choices, 8);
       std::swap(result.corner_piece[a], result.corner_piece[b]);
       break;
     }

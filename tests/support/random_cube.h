@@ -6,8 +6,10 @@
 #define QARO_TESTS_SUPPORT_RANDOM_CUBE_H_
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "tests/support/net_model.h"
 
@@ -52,21 +54,53 @@ bool SameParity(const CubieState& state);
 // The three laws that make a state reachable by turns.
 bool IsReachable(const CubieState& state);
 
-using Random = std::mt19937_64;
+// Where the choices of a random cube come from. Choice 0 everywhere gives
+// the solved cube in the colours V B R A P G, upper case, framed by dots.
+class Choices {
+ public:
+  virtual ~Choices() = default;
+  // A number from 0 to bound - 1, for bound from 1 to 256.
+  virtual int Below(int bound) = 0;
+};
+
+// Choices from a seeded engine, each value equally likely.
+class Random : public Choices {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  int Below(int bound) override;
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Choices read from bytes, one byte each (its value modulo the bound), and
+// 0 once the bytes are used up: how a fuzz input drives the generator.
+class ByteChoices : public Choices {
+ public:
+  explicit ByteChoices(std::string_view bytes) : rest_(bytes) {}
+  int Below(int bound) override;
+  // The next whole byte, 0 once they are used up.
+  std::uint8_t NextByte();
+  // The bytes not read yet.
+  std::string_view Rest() const { return rest_; }
+
+ private:
+  std::string_view rest_;
+};
 
 // The six colour letters on random faces; sometimes some or all of them in
 // lower case.
-FaceColours RandomColours(Random& random);
-// A net whose frame cells are random (blanks, dots, printable or any byte).
-Net RandomFrame(Random& random);
-Moves RandomMoves(Random& random, int count);
+FaceColours RandomColours(Choices& choices);
+// A net whose frame cells are random (dots, blanks, printable or any byte).
+Net RandomFrame(Choices& choices);
+Moves RandomMoves(Choices& choices, int count);
 // Every reachable state equally likely.
-CubieState RandomCubies(Random& random);
+CubieState RandomCubies(Choices& choices);
 
 // The ways in which an unreachable cube differs from a reachable one.
 enum class Defect { kTwistedCorner, kFlippedEdge, kSwappedEdges, kSwappedCorners };
 // state with one defect added at random places.
-CubieState WithDefect(const CubieState& state, Defect defect, Random& random);
+CubieState WithDefect(const CubieState& state, Defect defect, Choices& choices);
 
 }  // namespace qaro::test
 

@@ -7,6 +7,7 @@ const Q = require('../cube-model.js');
 const net = require('./support/net.js');
 const { SKIP_REASON, runQaro } = require('./support/program.js');
 const { SOLVED, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
+const pages = require('./support/page.js');
 
 function readPage(grid) {
   const run = runQaro(net.netText(grid));
@@ -75,4 +76,22 @@ test('solver page, one twisted corner: the moves made solve front layer and midd
   const wrong = [...wrongCubies(page).keys()];
   assert.ok(wrong.length > 0);
   assert.deepEqual(wrong.filter((key) => key[2] !== '3'), [], 'only back layer cubies are wrong');
+});
+
+// The hand-made pages stand for the solver's: for the solved input and for
+// a Pas 0 stop they must be its pages byte for byte, settings included.
+test('hand-made pages are the solver\'s pages byte for byte', { skip: SKIP_REASON || pages.SETTINGS_SKIP }, () => {
+  const cases = [
+    { grid: SOLVED, page: pages.goodPage(net.appletCodes(SOLVED), []) },
+    {
+      grid: UNSOLVABLE[0].grid,
+      // A Pas 0 message holds no markup: its text is the page's.
+      page: pages.errorPage(net.appletCodes(UNSOLVABLE[0].grid), [], UNSOLVABLE[0].message),
+    },
+  ];
+  for (const c of cases) {
+    const run = runQaro(net.netText(c.grid));
+    run.remove();
+    assert.equal(run.page, c.page);
+  }
 });

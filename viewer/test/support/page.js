@@ -9,8 +9,8 @@ const HEAD = [
   '<HEAD>',
   '<TITLE>Rezolvarea Cubului Rubik, generat&atilde; de QARO 1.05</TITLE>',
   '<META content="QARO 1.05" name=GENERATOR>',
-  '<META content="Echipa QARO" name=COPYRIGHT>',
-  '<META content="qaro@example.org" name=CONTACT>',
+  '<META content="@PAGE_AUTHOR@" name=COPYRIGHT>',
+  '<META content="@PAGE_CONTACT@" name=CONTACT>',
   '</HEAD>',
   '<BODY bgColor=#ffffff>',
   '<TABLE align="CENTER" border="0" cellspacing="0" cellpadding="0" width="40%">',
@@ -69,8 +69,27 @@ function lines(list) {
   return list.map((l) => l + CRLF).join('');
 }
 
+// The author and contact are settings of the build, which the test run
+// hands over in the environment; the page holds their UTF-8 bytes, and the
+// pages here are strings of bytes (latin1), as the tests read pages.
+function setting(name) {
+  const value = process.env[name];
+  return value === undefined ? null : Buffer.from(value, 'utf8').toString('latin1');
+}
+const AUTHOR = setting('QARO_PAGE_AUTHOR');
+const CONTACT = setting('QARO_PAGE_CONTACT');
+const SETTINGS_SKIP = AUTHOR !== null && CONTACT !== null ? false
+  : 'QARO_PAGE_AUTHOR and QARO_PAGE_CONTACT are not set: pages are not compared with the solver\'s';
+
+// Marks left in place when no settings were handed over: the viewer reads
+// neither value.
+function withSettings(text) {
+  return text.replace('@PAGE_AUTHOR@', () => AUTHOR ?? '@PAGE_AUTHOR@')
+    .replace('@PAGE_CONTACT@', () => CONTACT ?? '@PAGE_CONTACT@');
+}
+
 function pageStart(pos, tokens) {
-  return lines(HEAD) + APPLET_OPEN + pos + POS_TO_MOVE + tokens.join('');
+  return withSettings(lines(HEAD)) + APPLET_OPEN + pos + POS_TO_MOVE + tokens.join('');
 }
 
 function pageClosing() {
@@ -95,4 +114,4 @@ function errorPage(pos, tokens, message) {
     '</BODY>' + CRLF + '</HTML>' + CRLF;
 }
 
-module.exports = { goodPage, errorPage };
+module.exports = { goodPage, errorPage, SETTINGS_SKIP };

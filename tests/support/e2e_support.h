@@ -6,9 +6,10 @@
 // and expected/, which holds Rezolv.txt, Rezolv.htm and QARO.TMP (each only
 // when the run must leave it), console (the exact bytes of standard output),
 // errors (those of standard error; absent when it must stay empty) and
-// exit_code.
-#ifndef QARO_TESTS_E2E_SUPPORT_H_
-#define QARO_TESTS_E2E_SUPPORT_H_
+// exit_code. The expected files mark the page settings, which are filled in
+// with the configured values before any comparison.
+#ifndef QARO_TESTS_SUPPORT_E2E_SUPPORT_H_
+#define QARO_TESTS_SUPPORT_E2E_SUPPORT_H_
 
 #include <sys/resource.h>
 
@@ -130,9 +131,12 @@ std::vector<std::string> CaseNames(
     const std::string& fixtures,
     const std::function<bool(const std::string&)>& keep);
 
+// An expected output file with the configured page settings filled in.
+std::string ExpectedBytes(const std::string& path);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 
 }  // namespace qaro::e2e
 
-#endif  // QARO_TESTS_E2E_SUPPORT_H_
+#endif  // QARO_TESTS_SUPPORT_E2E_SUPPORT_H_
