@@ -23,7 +23,9 @@
       // A whole run on the bytes of CUBE_IN.TXT.
       solve: function (bytes) { return call('qaro_solve', bytes); },
       // The grid as read, sticker counts, Pas 0 stop and impossible pieces.
-      checkNet: function (bytes) { return call('qaro_check_net', bytes); }
+      checkNet: function (bytes) { return call('qaro_check_net', bytes); },
+      // The net's face cells: [row, column, x, y, z, axis] each.
+      layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); }
     };
   }
 

@@ -12,6 +12,7 @@
 #include "solver/main.h"
 #include "viewer/core/byte_json.h"
 #include "viewer/core/net_check.h"
+#include "viewer/core/net_layout.h"
 #include "viewer/core/step_recorder.h"
 
 namespace qaro {
@@ -179,6 +180,20 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_check_net(const char* input, int size) {
   out.push_back(',');
   AppendPieces(out, check);
   out.push_back('}');
+  return Reply(std::move(out));
+}
+
+// The net's 54 face cells: [row, column, x, y, z, axis] each.
+EMSCRIPTEN_KEEPALIVE const char* qaro_net_layout() {
+  using namespace qaro;
+  std::string out = "[";
+  for (const LayoutCell& cell : NetLayout()) {
+    if (out.size() > 1) out.push_back(',');
+    out.append("[" + std::to_string(cell.row) + "," + std::to_string(cell.column) + "," +
+               std::to_string(cell.x) + "," + std::to_string(cell.y) + "," + std::to_string(cell.z) +
+               "," + std::to_string(cell.axis) + "]");
+  }
+  out.push_back(']');
   return Reply(std::move(out));
 }
 
