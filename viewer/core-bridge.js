@@ -24,14 +24,20 @@
       solve: function (bytes) { return call('qaro_solve', bytes); },
       // The grid as read, sticker counts, Pas 0 stop and impossible pieces.
       checkNet: function (bytes) { return call('qaro_check_net', bytes); },
+      // The net a scramble makes of the solved cube: {ok, net, error}.
+      netFromScramble: function (bytes) { return call('qaro_net_from_scramble', bytes); },
+      // The CR LF form of a net typed with any line ends: {ok, net, error}.
+      netFromText: function (bytes) { return call('qaro_net_from_text', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.
       layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); }
     };
   }
 
-  // Starts the module made by the factory QaroCore and resolves to the calls.
+  // Starts the module made by the factory QaroCore (built to compile at once,
+  // so the factory hands back the module and its ready promise) and resolves
+  // to the calls.
   function start(factory) {
-    return factory().then(wrap);
+    return factory().ready.then(wrap);
   }
 
   var api = { start: start };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "io/memory_disk.h"
+#include "net/net_maker.h"
 #include "net/net_parser.h"
 #include "solver/main.h"
 #include "viewer/core/byte_json.h"
@@ -92,6 +93,15 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
     out.append("]}");
   }
   out.push_back(']');
+}
+
+const char* MadeNetReply(const MadeNet& made) {
+  std::string out = std::string("{\"ok\":") + (made.ok ? "true" : "false") + ",";
+  AppendField(out, "net", made.net);
+  out.push_back(',');
+  AppendField(out, "error", made.error);
+  out.push_back('}');
+  return Reply(std::move(out));
 }
 
 const char* KindName(ImpossiblePiece::Kind kind) {
@@ -181,6 +191,17 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_check_net(const char* input, int size) {
   AppendPieces(out, check);
   out.push_back('}');
   return Reply(std::move(out));
+}
+
+// The net that a scramble in standard notation makes of the solved cube in
+// the default colours: {ok, net (nine CR LF lines), error}.
+EMSCRIPTEN_KEEPALIVE const char* qaro_net_from_scramble(const char* scramble, int size) {
+  return qaro::MadeNetReply(qaro::NetFromScramble(qaro::Bytes(scramble, size)));
+}
+
+// The CR LF form of a net typed with any line ends: {ok, net, error}.
+EMSCRIPTEN_KEEPALIVE const char* qaro_net_from_text(const char* text, int size) {
+  return qaro::MadeNetReply(qaro::NetFromText(qaro::Bytes(text, size)));
 }
 
 // The net's 54 face cells: [row, column, x, y, z, axis] each.
