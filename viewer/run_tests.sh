@@ -24,4 +24,5 @@ node --test \
   test/page.test.js \
   test/program.test.js \
   test/wasm.test.js \
-  test/e2e.test.js </dev/null
+  test/e2e.test.js \
+  test/tutor.test.js </dev/null

@@ -33,6 +33,9 @@
   var net = [];
   var solved = null;
   var walk = { steps: [], moveStep: [], firstMove: [] };
+  // The sub-step picked from the list, shown while the cube stands at its
+  // first move, even though the move played last belongs to the one before.
+  var picked = null;
 
   function $(id) { return document.getElementById(id); }
 
@@ -79,6 +82,8 @@
         node.type = 'button';
         node.addEventListener('click', function () { paintCell(c); });
       }
+      node.setAttribute('data-rand', String(c[0]));
+      node.setAttribute('data-coloana', String(c[1]));
       node.style.gridRow = String(c[0]);
       node.style.gridColumn = String(c[1]);
       holder.appendChild(node);
@@ -233,7 +238,10 @@
       var button = make('button', 'pas', step.name + (step.heading ? ' –' + step.heading.replace(/^\s*\S+:/, '') : ''));
       button.type = 'button';
       button.setAttribute('data-pas', step.name);
-      button.addEventListener('click', function () { V.jumpTo(walk.firstMove[k]); });
+      button.addEventListener('click', function () {
+        picked = k;
+        V.jumpTo(walk.firstMove[k]);
+      });
       item.appendChild(button);
       el.steps.appendChild(item);
     });
@@ -243,6 +251,8 @@
   // (or is being played), the first one at the start, the last at the end.
   function stepAt(index, animating) {
     var n = walk.moveStep.length;
+    if (picked !== null && animating === null && index === walk.firstMove[picked]) return picked;
+    picked = null;
     if (animating !== null) return walk.moveStep[animating];
     if (index === 0) return n > 0 ? walk.moveStep[0] : walk.steps.length - 1;
     if (index === n) return walk.steps.length - 1;

@@ -35,11 +35,15 @@ std::vector<std::pair<int, int>> CellsOf(int x, int y, int z) {
   return cells;
 }
 
+// Centres are left out: an edge showing one colour twice has the colour set
+// of a centre, and is still no piece.
 bool MatchesSomeGoalPiece(const CubeData& data, const Cubie& cubie) {
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z)
-        if (IsPlace(x, y, z) && SameColourSet(cubie, data.goal_state.at(x, y, z))) return true;
+        if (IsPlace(x, y, z) && !IsCentre(x, y, z) &&
+            SameColourSet(cubie, data.goal_state.at(x, y, z)))
+          return true;
   return false;
 }
 
