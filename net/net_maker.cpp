@@ -1,0 +1,290 @@
+#include "net/net_maker.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "cube/turn.h"
+#include "net/net.h"
+
+namespace qaro {
+
+namespace {
+
+constexpr std::string_view kFaceNames = "URFDLB";
+constexpr std::string_view kColourLetters = "VBRAPG";
+constexpr int kRowLength = 12;
+constexpr int kNetRows = 9;
+
+// The top left cell of each face in the net, rows and columns from 1, in the
+// order of kFaceNames. Every face of the two-phase form reads row by row as
+// the net draws it, so its nine facelets fill this block left to right.
+struct FaceBlock {
+  int row;
+  int column;
+};
+constexpr FaceBlock kFaceBlocks[] = {{1, 4}, {4, 7}, {4, 4}, {7, 4}, {4, 1}, {4, 10}};
+
+char& FaceletCell(NetGrid& grid, std::size_t n) {
+  const FaceBlock& block = kFaceBlocks[n / 9];
+  const std::size_t i = n % 9;
+  return grid[block.row - 1 + i / 3][block.column - 1 + i % 3];
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A byte as a message shows it: control and high bytes as \xNN, so that no
+// input can send codes to the user's terminal.
+std::string Shown(std::string_view text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7f) {
+      shown += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      shown += hex;
+    }
+  }
+  return shown;
+}
+
+MadeNet Failure(std::string error) {
+  MadeNet made;
+  made.error = std::move(error);
+  return made;
+}
+
+// The text of grid, drawn the way the report draws the cube.
+MadeNet Drawn(NetGrid grid) {
+  const CubeData data = LoadCube(grid);
+  MadeNet made;
+  made.ok = true;
+  made.net = Picture(data.cube_state, grid);
+  return made;
+}
+
+// The grid of a checked facelet string.
+NetGrid FaceletGrid(std::string_view facelets, std::string_view face_letters) {
+  NetGrid grid;
+  for (auto& row : grid) row.fill(kFrameCell);
+  for (std::size_t n = 0; n < facelets.size(); ++n) {
+    FaceletCell(grid, n) = face_letters[kFaceNames.find(facelets[n])];
+  }
+  return grid;
+}
+
+// One turn of a scramble, and how often it is made.
+struct ScrambleTurn {
+  Turn turn;
+  int count;
+};
+
+// Reads "R", "R'", "R_" or "R2"; false for anything else.
+bool ReadScrambleToken(std::string_view token, ScrambleTurn& read) {
+  read.count = 1;
+  if (token.size() == 2 && token[1] == '2') {
+    token.remove_suffix(1);
+    read.count = 2;
+  }
+  std::string_view rest = token;
+  if (TakeTurn(rest, read.turn) && rest.empty()) return true;
+  if (read.count == 2) return false;
+  for (int t = 0; t < 12; ++t) {
+    const Turn turn = static_cast<Turn>(t);
+    std::string_view text = TextToken(turn);
+    if (text.substr(0, text.size() - 1) == token) {
+      read.turn = turn;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The turns of scramble, or the error for its first bad token.
+std::string ReadScramble(std::string_view scramble, std::vector<ScrambleTurn>& turns) {
+  std::size_t i = 0;
+  while (i < scramble.size()) {
+    if (IsBlank(scramble[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < scramble.size() && !IsBlank(scramble[end])) ++end;
+    const std::string_view token = scramble.substr(i, end - i);
+    ScrambleTurn read{};
+    if (!ReadScrambleToken(token, read)) {
+      return "Mutare necunoscuta \"" + Shown(token) + "\" la pozitia " + std::to_string(i + 1) +
+             " (mutarile sunt F B R L U D, cu ' sau _ pentru sens invers si 2 pentru doua)";
+    }
+    turns.push_back(read);
+    i = end;
+  }
+  return {};
+}
+
+std::string CheckFacelets(std::string_view facelets) {
+  if (facelets.size() != 54) {
+    return "Sirul de fete are " + std::to_string(facelets.size()) +
+           " litere; trebuie sa aiba 54 (U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9)";
+  }
+  std::array<int, 6> counts{};
+  for (std::size_t n = 0; n < facelets.size(); ++n) {
+    const std::size_t face = kFaceNames.find(facelets[n]);
+    if (face == std::string_view::npos) {
+      return "Litera necunoscuta \"" + Shown(facelets.substr(n, 1)) + "\" la pozitia " +
+             std::to_string(n + 1) + " (literele sunt U, R, F, D, L, B)";
+    }
+    if (n % 9 == 4 && face != n / 9) {
+      return "La pozitia " + std::to_string(n + 1) + ", centrul fetei " + kFaceNames[n / 9] +
+             ", trebuie sa stea " + kFaceNames[n / 9] + ", nu " + facelets[n];
+    }
+    ++counts[face];
+  }
+  for (std::size_t face = 0; face < counts.size(); ++face) {
+    if (counts[face] != 9) {
+      return std::string("Litera ") + kFaceNames[face] + " apare de " +
+             std::to_string(counts[face]) + " ori; fiecare litera trebuie sa apara de 9 ori";
+    }
+  }
+  return {};
+}
+
+// The lines of text, without their ends; a line end is CR LF, LF or CR.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+bool AllBlank(std::string_view text) {
+  for (char c : text) {
+    if (!IsBlank(c)) return false;
+  }
+  return true;
+}
+
+bool IsFaceCell(int row, int column) {
+  for (const FaceBlock& block : kFaceBlocks) {
+    if (row >= block.row && row < block.row + 3 && column >= block.column &&
+        column < block.column + 3) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsColourLetter(char c) { return kColourLetters.find(UpperCase(c)) != std::string_view::npos; }
+
+std::string CheckLine(std::string_view line, int number) {
+  const std::string where = "Linia " + std::to_string(number);
+  if (line.size() < kRowLength) {
+    return where + " are doar " + std::to_string(line.size()) +
+           " caractere; fiecare linie are douasprezece";
+  }
+  if (!AllBlank(line.substr(kRowLength))) {
+    return where + " are " + std::to_string(line.size()) +
+           " caractere; fiecare linie are douasprezece";
+  }
+  for (int column = 1; column <= kRowLength; ++column) {
+    const char c = line[column - 1];
+    if (IsFaceCell(number, column) && !IsColourLetter(c)) {
+      return where + ", coloana " + std::to_string(column) + ": \"" +
+             Shown(line.substr(column - 1, 1)) + "\" nu este o culoare (V, B, R, A, P, G)";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string CheckFaceLetters(std::string_view face_letters) {
+  if (face_letters.size() != 6) {
+    return "Culorile \"" + Shown(face_letters) + "\" au " + std::to_string(face_letters.size()) +
+           " litere; trebuie sase, pentru fetele U, R, F, D, L, B";
+  }
+  for (std::size_t i = 0; i < face_letters.size(); ++i) {
+    if (!IsColourLetter(face_letters[i])) {
+      return "Culoarea necunoscuta \"" + Shown(face_letters.substr(i, 1)) + "\" la pozitia " +
+             std::to_string(i + 1) + " (culorile sunt V, B, R, A, P, G)";
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (UpperCase(face_letters[j]) == UpperCase(face_letters[i])) {
+        return std::string("Culoarea ") + face_letters[i] + " apare de doua ori (pozitiile " +
+               std::to_string(j + 1) + " si " + std::to_string(i + 1) + ")";
+      }
+    }
+  }
+  return {};
+}
+
+MadeNet NetFromScramble(std::string_view scramble, std::string_view face_letters) {
+  if (std::string error = CheckFaceLetters(face_letters); !error.empty()) return Failure(error);
+  std::vector<ScrambleTurn> turns;
+  if (std::string error = ReadScramble(scramble, turns); !error.empty()) return Failure(error);
+  std::string solved;
+  for (char face : kFaceNames) solved.append(9, face);
+  NetGrid grid = FaceletGrid(solved, face_letters);
+  CubeState cube = LoadCube(grid).cube_state;
+  for (const ScrambleTurn& scramble_turn : turns) {
+    for (int i = 0; i < scramble_turn.count; ++i) TurnCube(cube, scramble_turn.turn);
+  }
+  MadeNet made;
+  made.ok = true;
+  made.net = Picture(cube, grid);
+  return made;
+}
+
+MadeNet NetFromFacelets(std::string_view facelets, std::string_view face_letters) {
+  if (std::string error = CheckFaceLetters(face_letters); !error.empty()) return Failure(error);
+  if (std::string error = CheckFacelets(facelets); !error.empty()) return Failure(error);
+  return Drawn(FaceletGrid(facelets, face_letters));
+}
+
+MadeNet NetFromText(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  const std::vector<std::string_view> lines = Lines(text);
+  if (lines.size() < kNetRows) {
+    return Failure("Textul are doar " + std::to_string(lines.size()) +
+                   " linii; desfasurata cubului are noua linii de cate douasprezece caractere");
+  }
+  for (std::size_t n = kNetRows; n < lines.size(); ++n) {
+    if (!AllBlank(lines[n])) {
+      return Failure("Linia " + std::to_string(n + 1) +
+                     " este in plus; desfasurata cubului are noua linii");
+    }
+  }
+  NetGrid grid;
+  for (int row = 1; row <= kNetRows; ++row) {
+    const std::string_view line = lines[row - 1];
+    if (std::string error = CheckLine(line, row); !error.empty()) return Failure(error);
+    for (int column = 1; column <= kRowLength; ++column) {
+      grid[row - 1][column - 1] = line[column - 1];
+    }
+  }
+  return Drawn(grid);
+}
+
+std::string FaceletsFromNet(std::string_view net, std::string_view face_letters) {
+  NetGrid grid = ParseNet(net);
+  std::string facelets(54, '?');
+  for (std::size_t n = 0; n < facelets.size(); ++n) {
+    const char c = UpperCase(FaceletCell(grid, n));
+    for (std::size_t face = 0; face < face_letters.size() && face < kFaceNames.size(); ++face) {
+      if (UpperCase(face_letters[face]) == c) facelets[n] = kFaceNames[face];
+    }
+  }
+  return facelets;
+}
+
+}  // namespace qaro
