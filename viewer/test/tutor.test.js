@@ -184,3 +184,16 @@ test('a painted piece that no cube has is named while painting', async (t) => {
   assert.equal(await page.$$eval('#numarari li', (l) => l.map((x) => x.textContent).join(' ')),
     'V: 10 B: 9 R: 9 A: 8 P: 9 G: 9');
 });
+
+test('a wrong scramble token gets the core\'s message naming it and its place, and the net stays', async (t) => {
+  const page = await openTutor(t);
+  const before = (await downloaded(page, '#descarca-intrare')).bytes;
+  for (const [scramble, token, place] of [['R U X', '"X"', 'pozitia 5'], ["R U2 Q'", `"Q'"`, 'pozitia 6']]) {
+    await page.fill('#amestec', scramble);
+    await page.press('#amestec', 'Enter');
+    await page.waitForSelector('#amestec-eroare', { state: 'visible' });
+    const message = await text(page, '#amestec-eroare');
+    assert.ok(message.includes(token) && message.includes(place), message);
+    assert.equal((await downloaded(page, '#descarca-intrare')).bytes, before);
+  }
+});
