@@ -81,6 +81,7 @@
       if (asButtons) {
         node.type = 'button';
         node.addEventListener('click', function () { paintCell(c); });
+        node.addEventListener('keydown', function (e) { moveFocus(e, c); });
       }
       node.setAttribute('data-rand', String(c[0]));
       node.setAttribute('data-coloana', String(c[1]));
@@ -90,6 +91,23 @@
       cells[c[0] + ',' + c[1]] = node;
     });
     return cells;
+  }
+
+  var ARROWS = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+
+  // The arrow keys walk the net from sticker to sticker, over the gaps.
+  function moveFocus(e, c) {
+    var step = ARROWS[e.key];
+    if (!step) return;
+    e.preventDefault();
+    for (var r = c[0] + step[0], col = c[1] + step[1]; r >= 1 && r <= ROWS && col >= 1 && col <= COLS;
+      r += step[0], col += step[1]) {
+      var next = el.paintCells[r + ',' + col];
+      if (next) {
+        next.focus();
+        return;
+      }
+    }
   }
 
   function paintCell(c) {
@@ -212,6 +230,7 @@
 
   function solve() {
     solved = core.solve(netBytes());
+    picked = null;
     var steps = solved.steps.filter(function (s) { return s.text.length > 0; });
     walk = { steps: steps, moveStep: [], firstMove: [] };
     steps.forEach(function (step, k) {

@@ -197,3 +197,26 @@ test('a wrong scramble token gets the core\'s message naming it and its place, a
     assert.equal((await downloaded(page, '#descarca-intrare')).bytes, before);
   }
 });
+
+test('the net is painted with the keyboard alone: arrows walk the stickers, Enter paints', async (t) => {
+  const page = await openTutor(t);
+  const at = (r, c) => `#net-pictat [data-rand="${r}"][data-coloana="${c}"]`;
+  await page.focus('input[name="pensula"][value="A"]');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.$eval('input[name="pensula"]:checked', (x) => x.value), 'P');
+  await page.focus(at(4, 3));
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Rândul 3, coloana 4: „A”');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Rândul 3, coloana 4: „A”', 'no sticker to the left');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.getAttribute(at(3, 4), 'data-litera'), 'P');
+  assert.equal(await page.getAttribute(at(3, 4), 'aria-label'), 'Rândul 3, coloana 4: „P”');
+  const unlabelled = await page.$$eval('button, input, textarea, select', (list) => list.filter((x) => {
+    if (x.getAttribute('aria-label') || x.title) return false;
+    if (x.labels && x.labels.length) return false;
+    return x.textContent.trim() === '';
+  }).map((x) => x.id || x.outerHTML.slice(0, 60)));
+  assert.deepEqual(unlabelled, [], 'every control has a label');
+});
