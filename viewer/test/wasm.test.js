@@ -12,10 +12,9 @@ const { spawn } = require('node:child_process');
 const Bridge = require('../core-bridge.js');
 const QaroCore = require('../qaro-core.js');
 const { KINDS, input } = require('./support/inputs.js');
-const { QARO_BIN, SKIP_REASON } = require('./support/program.js');
+const { QARO_BIN, SKIP_REASON, OUTPUTS } = require('./support/program.js');
 
 const COUNT = 2100;
-const OUTPUTS = ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'];
 const PARALLEL = 2;
 
 function runNative(dir, bytes) {
