@@ -7,7 +7,7 @@ namespace qaro {
 void GatheredFile::Open(std::unique_ptr<WritableFile> file) {
   file_ = std::move(file);
   size_ = 0;
-  if (buffer_ == nullptr) buffer_ = std::make_unique_for_overwrite<char[]>(kBound);
+  if (buffer_ == nullptr) buffer_.reset(new char[kBound]);  // not cleared: only written bytes are read
 }
 
 Status GatheredFile::Flush() {

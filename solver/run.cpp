@@ -21,7 +21,7 @@ void Run::LoadInput() {
   std::unique_ptr<ReadableFile> file;
   Check(disk_.OpenRead(kInputFileName, &file));
   NetParser parser;
-  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  std::unique_ptr<char[]> block(new char[kBlockSize]);
   while (!parser.done()) {
     std::size_t got = 0;
     Check(file->Read(block.get(), kBlockSize, &got));
@@ -59,7 +59,7 @@ void Run::CreateLog() {
 void Run::CopyLog() {
   std::unique_ptr<ReadableFile> log;
   Check(disk_.OpenRead(kLogFileName, &log));
-  auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  std::unique_ptr<char[]> block(new char[kBlockSize]);
   std::string shown;
   for (std::size_t left = log_size_; left > 0;) {
     std::size_t got = 0;

@@ -9,10 +9,13 @@ built_qaro=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for file in bin/qaro bin/qaro-net share/qaro/examples/CUBE_IN.TXT \
-            share/qaro/viewer/index.html share/qaro/viewer/viewer.css \
-            share/qaro/viewer/viewer.js share/qaro/viewer/cube-model.js; do
+viewer="$work/prefix/share/qaro/viewer"
+for file in bin/qaro bin/qaro-net share/qaro/examples/CUBE_IN.TXT share/qaro/viewer/index.html; do
   [ -f "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+# Every script and style sheet that the installed page names stands beside it.
+for file in $(grep -oE '(src|href)="[^"]+"' "$viewer/index.html" | sed -E 's/^[a-z]+="//; s/"$//'); do
+  [ -f "$viewer/$file" ] || { echo "the page names $file, which was not installed"; exit 1; }
 done
 if [ -e "$work/prefix/share/qaro/viewer/test" ] || [ -e "$work/prefix/share/qaro/viewer/node_modules" ]; then
   echo "the viewer's tests or packages were installed"; exit 1

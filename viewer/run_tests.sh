@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of the viewer: the cube model and page reader under Node,
-# the pages of the built solver, and the viewer itself in headless Chromium.
+# the pages of the built solver, the WebAssembly build against the native
+# one, and the pages themselves in headless Chromium.
 # Usage: run_tests.sh QARO_BIN_PATH   (the built qaro program)
 set -euo pipefail
 
@@ -23,4 +24,6 @@ node --test \
   test/model.test.js \
   test/page.test.js \
   test/program.test.js \
-  test/e2e.test.js </dev/null
+  test/wasm.test.js \
+  test/e2e.test.js \
+  test/tutor.test.js </dev/null

@@ -1,6 +1,8 @@
-// Replay of a "Rezolv.htm" page: reads the page the user picks or drops,
-// draws the cube with CSS 3D transforms and plays the moves with the seven
-// buttons of the page's legend. Everything the user reads is Romanian.
+// Replay of a "Rezolv.htm" page: reads the page the user picks or drops, or
+// the one the tutor's solve wrote, draws the cube with CSS 3D transforms and
+// plays the moves with the seven buttons of the page's legend. The tutor
+// follows along through window.QaroViewer. Everything the user reads is
+// Romanian.
 (function () {
   'use strict';
 
@@ -13,6 +15,10 @@
 
   var el = {};
   var cubies = [];
+  // Told of every change of the position shown: (index, animating, state).
+  var watchers = [];
+  // Told when a page is loaded: (ok); a picked page carries no sub-steps.
+  var loadWatchers = [];
   var view = { x: START_VIEW.x, y: START_VIEW.y };
   var replay = {
     start: null, moves: [], index: 0, state: null, hasError: false,
@@ -193,6 +199,7 @@
     el.counter.textContent = loaded ? 'mutarea ' + replay.index + ' din ' + n : 'Nicio pagină încărcată';
     el.where.textContent = loaded ? positionText(n) : '';
     markMoves();
+    watchers.forEach(function (w) { w(replay.index, replay.animating, replay.state); });
     setEnabled(1, loaded && (replay.index > 0 || busy));
     setEnabled(2, loaded && replay.index > 0);
     setEnabled(3, loaded && replay.index > 0);
@@ -264,9 +271,10 @@
     showProgress();
   }
 
-  function loadText(text) {
+  function loadText(text, fromSolve) {
     var page = Q.parsePage(text);
     unload();
+    loadWatchers.forEach(function (w) { w(page.ok && fromSolve === true); });
     if (!page.ok) {
       showProblem(page.problem);
       return;
@@ -369,4 +377,13 @@
   }
 
   start();
+
+  window.QaroViewer = {
+    // Loads the text of a Rezolv.htm page that a solve just wrote.
+    loadSolved: function (text) { loadText(text, true); },
+    // Shows the position after the first index moves.
+    jumpTo: function (index) { jumpTo(index); },
+    watch: function (watcher) { watchers.push(watcher); },
+    watchLoads: function (watcher) { loadWatchers.push(watcher); }
+  };
 })();

@@ -3,102 +3,23 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const { execFileSync } = require('node:child_process');
-const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
+const browserSupport = require('./support/browser.js');
 const Q = require('../cube-model.js');
 const net = require('./support/net.js');
 const pages = require('./support/page.js');
 const { SKIP_REASON, runQaro } = require('./support/program.js');
 const { LETTERS, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
 
-const VIEWER = path.resolve(__dirname, '..', 'index.html');
+const { useBrowser, setDuration, cubeInfo, settled, press } = browserSupport;
+
 // The README's picture is refreshed only on request, so that a test run
 // leaves the checkout as it was: QARO_SCREENSHOT=viewer/screenshot.png.
 const SCREENSHOT = process.env.QARO_SCREENSHOT || '';
-const FAST_MS = 20;
 const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ';
-const FLAGS = [
-  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
-];
 
-let context;
-let profile;
-const outsideRequests = [];
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-viewer-e2e-'));
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
-}
-
-test.before(async () => {
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-viewer-profile-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--headless', ...FLAGS],
-    viewport: { width: 1100, height: 820 },
-  });
-  context.on('request', (r) => { if (!r.url().startsWith('file:')) outsideRequests.push(r.url()); });
-});
-
-test.after(async () => {
-  if (context) await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
-
-function writeScratch(name, text) {
-  const dir = fs.mkdtempSync(path.join(scratch, 'page-'));
-  const file = path.join(dir, name);
-  fs.writeFileSync(file, text, 'latin1');
-  return file;
-}
-
-async function openViewer(t) {
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  t.after(async () => {
-    await page.close();
-    assert.deepEqual(problems, [], 'no script errors in the viewer');
-    assert.deepEqual(outsideRequests, [], 'the viewer asks for nothing outside the disk');
-  });
-  await page.goto(pathToFileURL(VIEWER).href);
-  await setDuration(page, FAST_MS);
-  return page;
-}
-
-async function setDuration(page, ms) {
-  await page.$eval('#durata', (el, v) => {
-    el.value = String(v);
-    el.dispatchEvent(new Event('input'));
-  }, ms);
-}
-
-function cubeInfo(page) {
-  return page.$eval('#cub', (el) => ({
-    state: el.dataset.stare, index: Number(el.dataset.index), total: Number(el.dataset.total), mode: el.dataset.redare,
-  }));
-}
-
-async function settled(page, index) {
-  await page.waitForFunction((i) => {
-    const d = document.querySelector('#cub').dataset;
-    return d.index === String(i) && d.redare === 'oprit';
-  }, index, { timeout: 60000 });
-  return cubeInfo(page);
-}
-
-async function press(page, n) {
-  await page.click(`#buton${n}`);
-}
+const browser = useBrowser();
+const writeScratch = (name, text) => browserSupport.writeScratch(browser, name, text);
+const openViewer = (t) => browserSupport.openPage(browser, t);
 
 async function counterText(page) {
   return page.textContent('#contor');
@@ -203,6 +124,7 @@ test('dragging with the mouse turns the view, not the cube', async (t) => {
   await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
   await settled(page, 0);
   const before = await page.getAttribute('#cub', 'data-vedere');
+  await page.locator('#scena').scrollIntoViewIfNeeded();
   const box = await page.locator('#scena').boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();

@@ -1,4 +1,5 @@
-// Runs the built solver on a net in a fresh folder and hands back its page.
+// Runs the built solver on a net in a fresh folder and hands back its page,
+// or everything it wrote.
 'use strict';
 
 const fs = require('node:fs');
@@ -25,4 +26,24 @@ function runQaro(net) {
   };
 }
 
-module.exports = { QARO_BIN, SKIP_REASON, runQaro };
+const OUTPUTS = ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'];
+
+// The exit code, the console text and each output file left, as bytes.
+function runQaroFiles(bytes) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-'));
+  try {
+    fs.writeFileSync(path.join(dir, 'CUBE_IN.TXT'), bytes, 'latin1');
+    const run = spawnSync(QARO_BIN, [], { cwd: dir, timeout: 30000, stdio: ['ignore', 'pipe', 'pipe'] });
+    if (run.error) throw run.error;
+    const files = {};
+    for (const name of OUTPUTS) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) files[name] = fs.readFileSync(file, 'latin1');
+    }
+    return { exit: run.status, console: run.stdout.toString('latin1'), files };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+module.exports = { QARO_BIN, SKIP_REASON, OUTPUTS, runQaro, runQaroFiles };

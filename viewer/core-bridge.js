@@ -1,0 +1,46 @@
+// The page's door into the program compiled to WebAssembly (qaro-core.js):
+// bytes go in as strings of code units 0-255 and the JSON answers come back
+// as objects whose strings hold the bytes the same way. A classic script: in
+// the browser it defines the global QaroBridge, under Node it is the module's
+// export, so the tests drive the very code the page runs.
+(function (root) {
+  'use strict';
+
+  function wrap(core) {
+    // Copies the bytes into the module's memory, calls, and frees them again.
+    function call(name, bytes) {
+      var size = bytes.length;
+      if (/[^\x00-\xff]/.test(bytes)) throw new Error('not a string of bytes');
+      var at = core._malloc(Math.max(1, size));
+      for (var i = 0; i < size; i++) core.HEAPU8[at + i] = bytes.charCodeAt(i);
+      try {
+        return JSON.parse(core.UTF8ToString(core['_' + name](at, size)));
+      } finally {
+        core._free(at);
+      }
+    }
+    return {
+      // A whole run on the bytes of CUBE_IN.TXT.
+      solve: function (bytes) { return call('qaro_solve', bytes); },
+      // The grid as read, sticker counts, Pas 0 stop and impossible pieces.
+      checkNet: function (bytes) { return call('qaro_check_net', bytes); },
+      // The net a scramble makes of the solved cube: {ok, net, error}.
+      netFromScramble: function (bytes) { return call('qaro_net_from_scramble', bytes); },
+      // The CR LF form of a net typed with any line ends: {ok, net, error}.
+      netFromText: function (bytes) { return call('qaro_net_from_text', bytes); },
+      // The net's face cells: [row, column, x, y, z, axis] each.
+      layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); }
+    };
+  }
+
+  // Starts the module made by the factory QaroCore (built to compile at once,
+  // so the factory hands back the module and its ready promise) and resolves
+  // to the calls.
+  function start(factory) {
+    return factory().ready.then(wrap);
+  }
+
+  var api = { start: start };
+  if (typeof module !== 'undefined' && module.exports) module.exports = api;
+  else root.QaroBridge = api;
+})(this);

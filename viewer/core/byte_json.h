@@ -1,0 +1,18 @@
+// JSON text for the page's calls into the core. The run's files are bytes,
+// not UTF-8, so every string goes out as one code unit per byte: control
+// bytes, quote, backslash and bytes from 0x7F up are \u00XX escapes, and the
+// whole text is plain ASCII.
+#ifndef QARO_VIEWER_CORE_BYTE_JSON_H_
+#define QARO_VIEWER_CORE_BYTE_JSON_H_
+
+#include <string>
+#include <string_view>
+
+namespace qaro {
+
+// Appends bytes to out as a quoted JSON string, one code unit per byte.
+void AppendJsonString(std::string& out, std::string_view bytes);
+
+}  // namespace qaro
+
+#endif  // QARO_VIEWER_CORE_BYTE_JSON_H_

@@ -1,0 +1,93 @@
+#include "viewer/core/net_check.h"
+
+#include <string_view>
+
+#include "net/net.h"
+
+namespace qaro {
+
+namespace {
+
+bool IsPlace(int x, int y, int z) { return x != 2 || y != 2 || z != 2; }
+
+bool IsCentre(int x, int y, int z) { return (x == 2) + (y == 2) + (z == 2) == 2; }
+
+std::string PlaceName(int x, int y, int z) {
+  std::string name;
+  if (x != 2) name.push_back(x == 1 ? 'L' : 'R');
+  if (y != 2) name.push_back(y == 1 ? 'D' : 'U');
+  if (z != 2) name.push_back(z == 1 ? 'F' : 'B');
+  return name;
+}
+
+// The net cells of one place, found by drawing a cube in which only that
+// place's facets are marked, so the net's layout has a single owner.
+std::vector<std::pair<int, int>> CellsOf(int x, int y, int z) {
+  constexpr char kMark = '#';
+  CubeState marked;
+  marked.at(x, y, z) = Cubie{kMark, kMark, kMark};
+  NetGrid grid{};
+  Picture(marked, grid);
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 12; ++c)
+      if (grid[r][c] == kMark) cells.emplace_back(r + 1, c + 1);
+  return cells;
+}
+
+// Centres are left out: an edge showing one colour twice has the colour set
+// of a centre, and is still no piece.
+bool MatchesSomeGoalPiece(const CubeData& data, const Cubie& cubie) {
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y)
+      for (int z = 1; z <= 3; ++z)
+        if (IsPlace(x, y, z) && !IsCentre(x, y, z) &&
+            SameColourSet(cubie, data.goal_state.at(x, y, z)))
+          return true;
+  return false;
+}
+
+void FindImpossiblePieces(const CubeData& data, std::vector<ImpossiblePiece>& pieces) {
+  std::vector<Cubie> seen;
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y)
+      for (int z = 1; z <= 3; ++z) {
+        if (!IsPlace(x, y, z) || IsCentre(x, y, z)) continue;
+        const Cubie& cubie = data.cube_state.at(x, y, z);
+        bool twice = false;
+        for (const Cubie& earlier : seen) twice = twice || SameColourSet(earlier, cubie);
+        seen.push_back(cubie);
+        if (!MatchesSomeGoalPiece(data, cubie)) {
+          pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kUnknown, CellsOf(x, y, z)});
+        } else if (twice) {
+          pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kTwice, CellsOf(x, y, z)});
+        }
+      }
+}
+
+}  // namespace
+
+NetCheck CheckNet(const NetGrid& grid, bool centres_differ) {
+  const CubeData data = LoadCube(grid);
+  NetCheck check;
+  auto count = [&check](char facet) {
+    std::size_t letter = std::string_view(kPaletteLetters).find(UpperCase(facet));
+    if (letter == std::string_view::npos) {
+      ++check.others;
+    } else {
+      ++check.counts[letter];
+    }
+  };
+  for (int x = 1; x <= 3; ++x)
+    for (int y = 1; y <= 3; ++y)
+      for (int z = 1; z <= 3; ++z) {
+        const Cubie& cubie = data.cube_state.at(x, y, z);
+        if (x != 2) count(cubie.x);
+        if (y != 2) count(cubie.y);
+        if (z != 2) count(cubie.z);
+      }
+  if (check.others == 0 && centres_differ) FindImpossiblePieces(data, check.pieces);
+  return check;
+}
+
+}  // namespace qaro

@@ -1,0 +1,27 @@
+// Which net cell shows which facet, found by loading a net whose cells all
+// differ, so that the page draws and paints nets in the layout the program
+// reads without a copy of it.
+#ifndef QARO_VIEWER_CORE_NET_LAYOUT_H_
+#define QARO_VIEWER_CORE_NET_LAYOUT_H_
+
+#include <vector>
+
+namespace qaro {
+
+// A face cell of the net (row and column from 1) and the facet it shows:
+// the cubie's x, y, z and the facet's axis (0 = x, 1 = y, 2 = z).
+struct LayoutCell {
+  int row;
+  int column;
+  int x;
+  int y;
+  int z;
+  int axis;
+};
+
+// The 54 face cells, in row then column order.
+std::vector<LayoutCell> NetLayout();
+
+}  // namespace qaro
+
+#endif  // QARO_VIEWER_CORE_NET_LAYOUT_H_

@@ -1,0 +1,99 @@
+// Headless Debian Chromium for the page's tests: one persistent context per
+// test file, pages opened from disk with a very short turn, and after each
+// test the checks that no script failed and nothing was asked of a network.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+
+const PAGE = path.resolve(__dirname, '..', '..', 'index.html');
+const FAST_MS = 20;
+const FLAGS = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
+}
+
+// Starts the browser before the file's tests and closes it after them.
+function useBrowser() {
+  const shared = { context: null, outsideRequests: [], scratch: fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-e2e-')) };
+  let profile;
+  test.before(async () => {
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-profile-'));
+    shared.context = await chromium.launchPersistentContext(profile, {
+      executablePath: chromiumPath(),
+      headless: true,
+      args: ['--headless', ...FLAGS],
+      viewport: { width: 1100, height: 820 },
+      acceptDownloads: true,
+    });
+    shared.context.on('request', (r) => { if (!r.url().startsWith('file:')) shared.outsideRequests.push(r.url()); });
+  });
+  test.after(async () => {
+    if (shared.context) await shared.context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(shared.scratch, { recursive: true, force: true });
+  });
+  return shared;
+}
+
+function writeScratch(shared, name, text) {
+  const dir = fs.mkdtempSync(path.join(shared.scratch, 'file-'));
+  const file = path.join(dir, name);
+  fs.writeFileSync(file, text, 'latin1');
+  return file;
+}
+
+async function setDuration(page, ms) {
+  await page.$eval('#durata', (el, v) => {
+    el.value = String(v);
+    el.dispatchEvent(new Event('input'));
+  }, ms);
+}
+
+// Opens the page from disk; the test fails on any script error or request
+// that leaves the disk.
+async function openPage(shared, t) {
+  const page = await shared.context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  t.after(async () => {
+    await page.close();
+    assert.deepEqual(problems, [], 'no script errors in the page');
+    assert.deepEqual(shared.outsideRequests, [], 'the page asks for nothing outside the disk');
+  });
+  await page.goto(pathToFileURL(PAGE).href);
+  await setDuration(page, FAST_MS);
+  return page;
+}
+
+function cubeInfo(page) {
+  return page.$eval('#cub', (el) => ({
+    state: el.dataset.stare, index: Number(el.dataset.index), total: Number(el.dataset.total), mode: el.dataset.redare,
+  }));
+}
+
+async function settled(page, index) {
+  await page.waitForFunction((i) => {
+    const d = document.querySelector('#cub').dataset;
+    return d.index === String(i) && d.redare === 'oprit';
+  }, index, { timeout: 60000 });
+  return cubeInfo(page);
+}
+
+async function press(page, n) {
+  await page.click(`#buton${n}`);
+}
+
+module.exports = { useBrowser, writeScratch, setDuration, openPage, cubeInfo, settled, press };
