@@ -1,15 +1,12 @@
 // The qaro-net program: makes the input net that qaro reads from a scramble,
 // a facelet string or a net text, and writes it to standard output or to
 // the file named with -o. Nothing is created before the source is checked.
-#include <unistd.h>
-
-#include <cerrno>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "io/printable.h"
 #include "io/real_disk.h"
+#include "io/whole_file.h"
 #include "net/net_maker.h"
 
 namespace {
@@ -100,16 +97,7 @@ Request ReadArguments(int argc, const char* const* argv) {
 // The file's bytes, or the message of the operation that failed.
 bool ReadText(const std::string& name, std::string& text, std::string& error) {
   qaro::RealDisk disk;
-  std::unique_ptr<qaro::ReadableFile> file;
-  qaro::Status status = disk.OpenRead(name, &file);
-  char block[4096];
-  while (status.ok() && text.size() <= kLargestText) {
-    std::size_t got = 0;
-    status = file->Read(block, sizeof block, &got);
-    if (got == 0) break;
-    text.append(block, got);
-  }
-  if (status.ok()) status = file->Close();
+  const qaro::Status status = qaro::ReadWholeFile(disk, name, kLargestText, &text);
   if (!status.ok()) {
     error = status.Message();
     return false;
@@ -120,29 +108,6 @@ bool ReadText(const std::string& name, std::string& text, std::string& error) {
     return false;
   }
   return true;
-}
-
-// Creates the file anew with net in it; the failed operation's message, or "".
-std::string WriteNet(const std::string& name, const std::string& net) {
-  qaro::RealDisk disk;
-  std::unique_ptr<qaro::WritableFile> file;
-  qaro::Status status = disk.Create(name, &file);
-  if (status.ok()) status = file->Append(net);
-  if (status.ok()) status = file->Close();
-  return status.Message();
-}
-
-// Writes all of text to standard output; the failure's message, or "".
-std::string WriteOut(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(1, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) {
-      return qaro::Status::IoError(qaro::FileOp::kWrite, "<iesirea standard>", errno).Message();
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return {};
 }
 
 }  // namespace
@@ -183,10 +148,11 @@ int main(int argc, char** argv) {
     errors.Write(made.error + "\r\n");
     return 2;
   }
-  const std::string failure = request.output_file.empty()
-                                  ? WriteOut(made.net)
-                                  : WriteNet(request.output_file, made.net);
-  if (failure.empty()) return 0;
-  errors.Write(failure + "\r\n");
+  qaro::RealDisk disk;
+  const qaro::Status written = request.output_file.empty()
+                                   ? qaro::WriteStandardOutput(made.net)
+                                   : qaro::WriteWholeFile(disk, request.output_file, made.net);
+  if (written.ok()) return 0;
+  errors.Write(written.Message() + "\r\n");
   return 1;
 }

@@ -1,0 +1,42 @@
+#include "io/whole_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace qaro {
+
+Status ReadWholeFile(Disk& disk, const std::string& name, std::size_t limit, std::string* text) {
+  std::unique_ptr<ReadableFile> file;
+  Status status = disk.OpenRead(name, &file);
+  char block[4096];
+  while (status.ok() && text->size() <= limit) {
+    std::size_t got = 0;
+    status = file->Read(block, sizeof block, &got);
+    if (got == 0) break;
+    text->append(block, got);
+  }
+  if (status.ok()) status = file->Close();
+  return status;
+}
+
+Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text) {
+  std::unique_ptr<WritableFile> file;
+  Status status = disk.Create(name, &file);
+  if (status.ok()) status = file->Append(text);
+  if (status.ok()) status = file->Close();
+  return status;
+}
+
+Status WriteStandardOutput(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(1, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return Status::IoError(FileOp::kWrite, "<iesirea standard>", errno);
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return Status();
+}
+
+}  // namespace qaro
