@@ -57,38 +57,45 @@ void TurnUntil(Run& run, Moves face, Position home, Position where, NotThere not
   }
 }
 
-void BringUpFrontEdgeFromBack(Run& run, Position where) {
-  const char f = run.FaceColour('F');
-  run.WriteLine(text::kFoundInBackSlice);
-  run.Write(text::kToBackRight);
-  TurnUntil(run, "B", kUF, where, [](Position p) { return p.x < 3; });
-  run.EndLine();
-  if (run.Facet(kRB, 'R') == f) {
-    run.Write(text::kBackRightFacingR);
-    run.Perform("R' U");
-  } else {
-    run.Write(text::kBackRightFacingB);
-    run.Perform("R R F'");
-  }
-  run.EndLine();
-}
+// I.a, a UF piece in the back or the front slice: that slice is turned
+// until the piece waits at its right slot, and the colour that the piece
+// shows towards R there picks the sequence that brings it home.
+struct OuterSliceRow {
+  std::string_view found_message;
+  bool may_be_home;  // the front slice holds UF itself
+  std::string_view to_slot_message;
+  Moves slice_turn;
+  Position slot;
+  std::string_view f_facing_r_message;
+  Moves f_facing_r_insertion;
+  std::string_view other_message;
+  Moves other_insertion;
+};
 
-void BringUpFrontEdgeFromFront(Run& run, Position where) {
+constexpr OuterSliceRow kBackSliceRow = {
+    text::kFoundInBackSlice, false, text::kToBackRight, "B", kRB,
+    text::kBackRightFacingR, "R' U", text::kBackRightFacingB, "R R F'"};
+constexpr OuterSliceRow kFrontSliceRow = {
+    text::kFoundInFrontSlice, true, text::kToFrontRight, "F", kRF,
+    text::kFrontRightFacingR, "R U", text::kFrontRightFacingF, "F'"};
+
+void BringUpFrontEdgeFromOuterSlice(Run& run, const OuterSliceRow& row, Position where) {
   const char f = run.FaceColour('F');
-  run.WriteLine(text::kFoundInFrontSlice);
-  if (run.Facet(kUF, 'F') == f && run.Facet(kUF, 'U') == run.FaceColour('U')) {
+  run.WriteLine(row.found_message);
+  if (row.may_be_home && run.Facet(kUF, 'F') == f &&
+      run.Facet(kUF, 'U') == run.FaceColour('U')) {
     run.WriteLine(text::kUpFrontHome);
     return;
   }
-  run.Write(text::kToFrontRight);
-  TurnUntil(run, "F", kUF, where, [](Position p) { return p.x < 3; });
+  run.Write(row.to_slot_message);
+  TurnUntil(run, row.slice_turn, kUF, where, [](Position p) { return p.x < 3; });
   run.EndLine();
-  if (run.Facet(kRF, 'R') == f) {
-    run.Write(text::kFrontRightFacingR);
-    run.Perform("R U");
+  if (run.Facet(row.slot, 'R') == f) {
+    run.Write(row.f_facing_r_message);
+    run.Perform(row.f_facing_r_insertion);
   } else {
-    run.Write(text::kFrontRightFacingF);
-    run.Perform("F'");
+    run.Write(row.other_message);
+    run.Perform(row.other_insertion);
   }
   run.EndLine();
 }
@@ -116,11 +123,11 @@ constexpr Moves kUpSliceToBack[] = {"L' B L", "R B' R'"};
 void PlaceUpFrontEdge(Run& run, int) {
   const Position where = run.Search(kUF);
   if (where.z == 3) {
-    BringUpFrontEdgeFromBack(run, where);
+    BringUpFrontEdgeFromOuterSlice(run, kBackSliceRow, where);
   } else if (where.z == 2) {
     BringUpFrontEdgeFromMiddle(run, where);
   } else if (where.z == 1) {
-    BringUpFrontEdgeFromFront(run, where);
+    BringUpFrontEdgeFromOuterSlice(run, kFrontSliceRow, where);
   }
 }
 
