@@ -22,8 +22,8 @@ void WriteReportHead(Run& run) {
   run.WriteLine(text::kPas0Heading);
 }
 
-void RunWhole(Run& run) {
-  run.LoadInput();
+// Everything after the input is read.
+void RunOnInput(Run& run) {
   run.CreateReport();
   WriteReportHead(run);
   run.BeginPage();
@@ -37,15 +37,21 @@ RunOutcome Main(Disk& disk, Console& console, RunObserver* observer) {
   // The run's state is large; it lives on the heap, not on a small stack.
   auto run = std::make_unique<Run>(disk, console, observer);
   RunOutcome outcome;
-  try {
-    RunWhole(*run);
-  } catch (const SolverStopped& stop) {
-    outcome.end = RunOutcome::End::kStopped;
-    outcome.message = stop.message;
-  } catch (const FileFailed& failure) {
-    console.Write(failure.status.Message() + "\r\n");
+  Status failed = run->LoadInput();
+  if (failed.ok()) {
+    try {
+      RunOnInput(*run);
+    } catch (const SolverStopped& stop) {
+      outcome.end = RunOutcome::End::kStopped;
+      outcome.message = stop.message;
+    } catch (const FileFailed& failure) {
+      failed = failure.status;
+    }
+  }
+  if (!failed.ok()) {
+    console.Write(failed.Message() + "\r\n");
     outcome.end = RunOutcome::End::kFileFailed;
-    outcome.status = failure.status;
+    outcome.status = failed;
   }
   outcome.input_start = std::move(run->input_start);
   return outcome;

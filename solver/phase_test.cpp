@@ -27,7 +27,7 @@ class StartedRun {
   explicit StartedRun(const std::string& net) {
     disk.files[kInputFileName] = net;
     run = std::make_unique<Run>(disk, console, nullptr);
-    run->LoadInput();
+    EXPECT_TRUE(run->LoadInput().ok());
     run->CreateReport();
     run->BeginPage();
   }

@@ -17,21 +17,25 @@ void Run::Check(const Status& status) {
   if (!status.ok()) throw FileFailed{status};
 }
 
-void Run::LoadInput() {
+Status Run::LoadInput() {
   std::unique_ptr<ReadableFile> file;
-  Check(disk_.OpenRead(kInputFileName, &file));
+  Status status = disk_.OpenRead(kInputFileName, &file);
+  if (!status.ok()) return status;
   NetParser parser;
   std::unique_ptr<char[]> block(new char[kBlockSize]);
   while (!parser.done()) {
     std::size_t got = 0;
-    Check(file->Read(block.get(), kBlockSize, &got));
+    status = file->Read(block.get(), kBlockSize, &got);
+    if (!status.ok()) return status;
     if (got == 0) break;
     if (input_start.empty()) input_start.assign(block.get(), got);
     parser.Feed(std::string_view(block.get(), got));
   }
   parser.End();
-  Check(file->Close());
+  status = file->Close();
+  if (!status.ok()) return status;
   data = LoadCube(parser.grid());
+  return Status();
 }
 
 void Run::Open(const Status& status, std::unique_ptr<WritableFile>& file, GatheredFile& gathered) {

@@ -41,9 +41,12 @@ class Run {
   Run(Disk& disk, Console& console, RunObserver* observer)
       : disk_(disk), console_(console), observer_(observer) {}
 
-  // The steps that open the run's files, in the order of the run: read the
-  // input net, create the report, write the page head, create the move log.
-  void LoadInput();
+  // Reads the input net. Its failure comes back as a value instead of
+  // ending the run by unwinding, because it is the one failure that a user
+  // meets often (no CUBE_IN.TXT in the folder) and nothing is open yet.
+  Status LoadInput();
+  // The steps that open the output files, in the order of the run: create
+  // the report, write the page head, create the move log.
   void CreateReport();
   void BeginPage();
   void CreateLog();
