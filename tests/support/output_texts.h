@@ -38,6 +38,9 @@ inline constexpr std::string_view kAfterStartPicture =
 // The phase I heading that follows when Pas 0 passes.
 inline constexpr std::string_view kPhaseOneHeading =
     "Pasul I: Prima fata(fata dinspre noi)\r\n";
+// The word of the error exit.
+inline constexpr std::string_view kErrorWord =
+    "Eroare";
 // The end of the report on the error exit.
 inline constexpr std::string_view kReportError =
     "\r\nEroare\r\n";
