@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/output_texts.h"
+
 namespace qaro {
 namespace {
 
@@ -76,7 +78,7 @@ TEST(GatheredFileTest, FailureComesWhereTheTextIsHandedOn) {
   Recorded recorded;
   OpenOn(file, recorded, /*fail=*/true);
   EXPECT_TRUE(file.Append("F ").ok());
-  EXPECT_EQ(file.Flush().Message(), "Fisierul \"f\" nu a putut fi scris (numarul erorii: 28)");
+  EXPECT_EQ(file.Flush().Message() + "\r\n", test::FileFailureLine("f", "scris", 28));
   OpenOn(file, recorded, /*fail=*/true);
   EXPECT_TRUE(file.Append("F ").ok());
   const Status closed = file.Close();

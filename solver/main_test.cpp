@@ -45,12 +45,12 @@ void ExpectPiecesRejected(const std::string& net) {
   Outcome outcome;
   RunOn(net, outcome);
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.console, "Eroare\r\n");
+  EXPECT_EQ(outcome.console, test::kConsoleError);
   EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.txt"],
-                       "Pasul O: Verificarea grosiera\r\n\r\nEroare\r\n"));
+                       std::string(test::kAfterStartPicture) + std::string(test::kReportError)));
   // An empty move value.
-  EXPECT_NE(outcome.disk.files["Rezolv.htm"].find(
-                "<PARAM NAME=\"move\" VALUE=\"\"><PARAM NAME=\"align\""),
+  EXPECT_NE(outcome.disk.files["Rezolv.htm"].find(std::string(test::kMoveValueStart) +
+                                                  "\"><PARAM NAME=\"align\""),
             std::string::npos);
   EXPECT_TRUE(EndsWith(outcome.disk.files["Rezolv.htm"],
                        std::string(test::kRedLineStart) + std::string(test::kNotACubeMessage) +
@@ -97,41 +97,43 @@ TEST(PiecesCheckTest, CornerTwistedInPlacePassesPasZero) {
         }),
         outcome);
   EXPECT_EQ(outcome.disk.files.count("QARO.TMP"), 1u);
-  EXPECT_NE(outcome.disk.files["Rezolv.txt"].find(" III.b: Orientarea colturilor\r\n\r\nEroare\r\n"),
+  EXPECT_NE(outcome.disk.files["Rezolv.txt"].find(std::string(test::kCornerTwistHeading) +
+                                                  std::string(test::kReportError)),
             std::string::npos);
 }
 
 struct IoFailureCase {
   FileOp op;
   const char* file;
-  const char* message;
+  const char* action;
   bool report_exists;
 };
 
 TEST(MainTest, FailedFileOperationEndsTheRunAtOnce) {
   const IoFailureCase cases[] = {
-      {FileOp::kOpen, "CUBE_IN.TXT", "Fisierul \"CUBE_IN.TXT\" nu a putut fi deschis (numarul erorii: 5)", false},
-      {FileOp::kRead, "CUBE_IN.TXT", "Fisierul \"CUBE_IN.TXT\" nu a putut fi citit (numarul erorii: 5)", false},
-      {FileOp::kClose, "CUBE_IN.TXT", "Fisierul \"CUBE_IN.TXT\" nu a putut fi inchis (numarul erorii: 5)", false},
-      {FileOp::kCreate, "Rezolv.txt", "Fisierul \"Rezolv.txt\" nu a putut fi creat (numarul erorii: 5)", false},
-      {FileOp::kWrite, "Rezolv.txt", "Fisierul \"Rezolv.txt\" nu a putut fi scris (numarul erorii: 5)", true},
-      {FileOp::kClose, "Rezolv.txt", "Fisierul \"Rezolv.txt\" nu a putut fi inchis (numarul erorii: 5)", true},
-      {FileOp::kCreate, "Rezolv.htm", "Fisierul \"Rezolv.htm\" nu a putut fi creat (numarul erorii: 5)", true},
-      {FileOp::kWrite, "Rezolv.htm", "Fisierul \"Rezolv.htm\" nu a putut fi scris (numarul erorii: 5)", true},
-      {FileOp::kCreate, "QARO.TMP", "Fisierul \"QARO.TMP\" nu a putut fi creat (numarul erorii: 5)", true},
-      {FileOp::kWrite, "QARO.TMP", "Fisierul \"QARO.TMP\" nu a putut fi scris (numarul erorii: 5)", true},
-      {FileOp::kRead, "QARO.TMP", "Fisierul \"QARO.TMP\" nu a putut fi citit (numarul erorii: 5)", true},
+      {FileOp::kOpen, "CUBE_IN.TXT", "deschis", false},
+      {FileOp::kRead, "CUBE_IN.TXT", "citit", false},
+      {FileOp::kClose, "CUBE_IN.TXT", "inchis", false},
+      {FileOp::kCreate, "Rezolv.txt", "creat", false},
+      {FileOp::kWrite, "Rezolv.txt", "scris", true},
+      {FileOp::kClose, "Rezolv.txt", "inchis", true},
+      {FileOp::kCreate, "Rezolv.htm", "creat", true},
+      {FileOp::kWrite, "Rezolv.htm", "scris", true},
+      {FileOp::kCreate, "QARO.TMP", "creat", true},
+      {FileOp::kWrite, "QARO.TMP", "scris", true},
+      {FileOp::kRead, "QARO.TMP", "citit", true},
   };
   const std::string scrambled = EditedNet([](CubeState& c) { TurnCube(c, Turn::R); });
   for (const IoFailureCase& c : cases) {
-    SCOPED_TRACE(c.message);
+    const std::string message = test::FileFailureLine(c.file, c.action, EIO);
+    SCOPED_TRACE(message);
     Outcome outcome;
     outcome.disk.Fail(c.op, c.file, EIO);
     RunOn(scrambled, outcome);
     EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_EQ(outcome.console, std::string(c.message) + "\r\n");
+    EXPECT_EQ(outcome.console, message);
     EXPECT_EQ(outcome.disk.files.count("Rezolv.txt"), c.report_exists ? 1u : 0u);
-    EXPECT_EQ(outcome.disk.files["Rezolv.txt"].find("Eroare"), std::string::npos);
+    EXPECT_EQ(outcome.disk.files["Rezolv.txt"].find(test::kErrorWord), std::string::npos);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "solver/run.h"
 #include "solver/steps.h"
 #include "tests/support/edited_net.h"
+#include "tests/support/output_texts.h"
 
 namespace qaro {
 namespace {
@@ -130,46 +131,46 @@ std::string TwistedAtHome(Position home, Position other) {
 struct BranchCase {
   const char* name;
   std::string net;
-  const char* from;
-  const char* to;
+  std::string from;
+  std::string to;
   std::string expected;
 };
 
 TEST(PhaseTest, FrontLayerBranchReports) {
+  const std::string ia(test::kHeadingIa), ib(test::kHeadingIb), ic(test::kHeadingIc),
+      id(test::kHeadingId), ie(test::kHeadingIe), ih(test::kHeadingIh);
   const BranchCase cases[] = {
       {"UF piece home but flipped",
-       EditedNet([](CubeState& c) { Exchange(c.at(kUF).y, c.at(kUF).z); }), " I.a:", " I.b:",
-       " I.a: Piesa din FU\r\nSe gaseste in felia din fata\r\nO pozitionam in FR : F \r\n"
-       "Culoarea F este in R. Aducem piesa in FU cu: R U \r\n I.b:"},
-      {"UF piece at RD with its F colour facing D", NetAfter("F R'"), " I.a:", " I.b:",
-       " I.a: Piesa din FU\r\nSe gaseste in felia din mijloc (FB) \r\n"
-       "O aducem din RD in RU : R R \r\nAre Culoarea F in U. O aducem in FU cu:R_ F_ \r\n I.b:"},
-      {"UF piece at RB with its F colour facing B", NetAfter("F R R"), " I.a:", " I.b:",
-       " I.a: Piesa din FU\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
-       "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n I.b:"},
-      {"UF piece at DB", NetAfter("F F D D"), " I.a:", " I.b:",
-       " I.a: Piesa din FU\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : B \r\n"
-       "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n I.b:"},
-      {"UF piece at RB with its F colour facing R", NetAfter("U' R"), " I.a:", " I.b:",
-       " I.a: Piesa din FU\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
-       "Are culoarea F in R. O aducem in FU cu: R_ U \r\n I.b:"},
+       EditedNet([](CubeState& c) { Exchange(c.at(kUF).y, c.at(kUF).z); }), ia, ib,
+       ia + "\r\nSe gaseste in felia din fata\r\nO pozitionam in FR : F \r\n"
+            "Culoarea F este in R. Aducem piesa in FU cu: R U \r\n" + ib},
+      {"UF piece at RD with its F colour facing D", NetAfter("F R'"), ia, ib,
+       ia + "\r\nSe gaseste in felia din mijloc (FB) \r\n"
+            "O aducem din RD in RU : R R \r\nAre Culoarea F in U. O aducem in FU cu:R_ F_ \r\n" +
+           ib},
+      {"UF piece at RB with its F colour facing B", NetAfter("F R R"), ia, ib,
+       ia + "\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
+            "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n" + ib},
+      {"UF piece at DB", NetAfter("F F D D"), ia, ib,
+       ia + "\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : B \r\n"
+            "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n" + ib},
+      {"UF piece at RB with its F colour facing R", NetAfter("U' R"), ia, ib,
+       ia + "\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
+            "Are culoarea F in R. O aducem in FU cu: R_ U \r\n" + ib},
       {"LF piece home but flipped: the I.c heading continues the line",
-       EditedNet([](CubeState& c) { Exchange(c.at(kLF).x, c.at(kLF).z); }), " I.b:", "FR\r\n",
-       " I.b: Piesa din FL\r\nPiesa se gaseste in L\r\nO aducem in FL cu: \r\n"
-       "Ii schimbam orientarea cu: U_ L D F U  I.c: Piesa din FR\r\n"},
+       EditedNet([](CubeState& c) { Exchange(c.at(kLF).x, c.at(kLF).z); }), ib, ic + "\r\n",
+       ib + "\r\nPiesa se gaseste in L\r\nO aducem in FL cu: \r\n"
+            "Ii schimbam orientarea cu: U_ L D F U " + ic + "\r\n"},
       {"RF piece home but flipped",
-       EditedNet([](CubeState& c) { Exchange(c.at(kRF).x, c.at(kRF).z); }), " I.c:", " I.d:",
-       " I.c: Piesa din FR\r\n"
-       "Piesa are culoarea F in R. O aducem cu culoarea in F cu: U L_ R_ D_ F_ L U_ \r\n I.d:"},
+       EditedNet([](CubeState& c) { Exchange(c.at(kRF).x, c.at(kRF).z); }), ic, id,
+       ic + "\r\nPiesa are culoarea F in R. O aducem cu culoarea in F cu: U L_ R_ D_ F_ L U_ \r\n" +
+           id},
       // The lift takes the twisted corner to LDB, three B turns up to LUB.
-      {"LUF corner home but twisted in I.e",
-       TwistedAtHome(kLUF, kRDB),
-       " I.e:", "...", " I.e: Piesa din FLU\r\nAducem Piesa in FLU cu: U B U_ B B B U B_ U_ L_ B B L \r\n..."},
-      {"I.h without turns", kSolvedNet, " I.h:", "...", " I.h: Piesa din FRD\r\n\r\n..."},
-      {"I.h with turns",
-       TwistedAtHome(kRDF, kRUB),
-       " I.h:", "...",
-       " I.h: Piesa din FRD\r\nAducem Piesa in FRD cu: D B D_ B B B D B_ D_ R_ B B R \r\n\r\n..."},
+      {"LUF corner home but twisted in I.e", TwistedAtHome(kLUF, kRDB), ie, "...",
+       ie + "\r\nAducem Piesa in FLU cu: U B U_ B B B U B_ U_ L_ B B L \r\n..."},
+      {"I.h without turns", kSolvedNet, ih, "...", ih + "\r\n\r\n..."},
+      {"I.h with turns", TwistedAtHome(kRDF, kRUB), ih, "...",
+       ih + "\r\nAducem Piesa in FRD cu: D B D_ B B B D B_ D_ R_ B B R \r\n\r\n..."},
   };
   for (const BranchCase& c : cases) {
     SCOPED_TRACE(c.name);

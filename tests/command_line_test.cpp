@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 
+#include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/support/e2e_support.h"
 #include "tests/support/e2e_cases.h"
 #include "tests/support/net_model.h"
+#include "tests/support/output_texts.h"
 
 namespace qaro::e2e {
 namespace {
@@ -149,7 +151,7 @@ TEST(QaroNetTest, TextWithLinuxLineEndsBecomesTheInputQaroReads) {
 
 struct RefusalCase {
   std::vector<std::string> arguments;
-  const char* errors;
+  std::string errors;
   int exit_code;
 };
 
@@ -164,7 +166,7 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
       {{"-o", "CUBE_IN.TXT", "--culori", "ARVGPP", "R"},
        "Culoarea P apare de doua ori (pozitiile 5 si 6)\r\n", 2},
       {{"-o", "CUBE_IN.TXT", "--text", "missing.txt"},
-       "Fisierul \"missing.txt\" nu a putut fi deschis (numarul erorii: 2)\r\n", 1},
+       test::FileFailureLine("missing.txt", "deschis", ENOENT), 1},
       {{"--text", "missing.txt", "--culori", "ARVGPB"},
        "Optiunea --culori nu se foloseste cu --text. Folositi qaro-net --help.\r\n", 2},
       {{"--facelets", "x", "R"},
@@ -174,7 +176,7 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
       {{"--verbose", "R"}, "Argument necunoscut: \"--verbose\". Folositi qaro-net --help.\r\n", 2},
       {{}, "Lipseste cubul: dati o amestecare, --facelets SIR sau --text FISIER. Folositi "
            "qaro-net --help.\r\n", 2},
-      {{"-o", ".", "R"}, "Fisierul \".\" nu a putut fi creat (numarul erorii: 21)\r\n", 1},
+      {{"-o", ".", "R"}, test::FileFailureLine(".", "creat", EISDIR), 1},
   };
   for (const RefusalCase& c : cases) {
     TempDir dir;

@@ -81,11 +81,6 @@ const Setup kSetups[] = {
 // What an output that a link points to holds before the run.
 constexpr char kOldOutput[] = "left from an earlier run\r\n";
 
-std::string WriteFailureLine(const std::string& name, int error_number) {
-  return "Fisierul \"" + name + "\" nu a putut fi scris (numarul erorii: " +
-         std::to_string(error_number) + ")\r\n";
-}
-
 bool IsHead(const std::string& part, const std::string& whole) {
   return whole.compare(0, part.size(), part) == 0;
 }
@@ -155,7 +150,7 @@ void CheckCutAtLimit(const CaseOutcome& outcome, const Expected& normal, size_t 
     }
   }
   ASSERT_NE(at_limit, "") << "no file is at the limit";
-  const std::string line = WriteFailureLine(at_limit, EFBIG);
+  const std::string line = test::FileFailureLine(at_limit, "scris", EFBIG);
   const std::string& console = outcome.run.console;
   ASSERT_GE(console.size(), line.size()) << console;
   EXPECT_EQ(console.substr(console.size() - line.size()), line);

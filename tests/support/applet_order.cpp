@@ -2,14 +2,28 @@
 
 #include <stdexcept>
 
+#include "tests/support/output_texts.h"
+
 namespace qaro::test {
+
+namespace {
+
+// The face whose stickers group lists.
+Face FaceOfGroup(const AppletGroup& group) {
+  for (Face face : kFaces) {
+    if (FaceLetter(face) == group.facet) return face;
+  }
+  throw std::logic_error("applet group of no face");
+}
+
+}  // namespace
 
 std::array<Cell, 54> AppletCells() {
   std::array<Cell, 54> cells{};
   std::size_t entry = 0;
   for (const AppletGroup& group : kAppletOrder) {
     for (std::string_view position : group.positions) {
-      std::optional<Cell> cell = StickerCell(position, group.facet);
+      std::optional<Cell> cell = StickerCell(position, FaceOfGroup(group));
       if (!cell) throw std::logic_error("applet entry without a sticker");
       cells[entry++] = *cell;
     }

@@ -6,59 +6,61 @@ namespace qaro::test {
 
 namespace {
 
-// A file of the memory disk whose every call first asks for a planted fault.
+// A file of the memory disk whose every call first asks for a planted fault;
+// Close is common to both kinds of file.
 template <typename File>
-class Checked;
-
-template <>
-class Checked<WritableFile> : public WritableFile {
+class CheckedFile : public File {
  public:
-  Checked(const FailingDisk& disk, std::string name, std::unique_ptr<WritableFile> file)
+  CheckedFile(const FailingDisk& disk, std::string name, std::unique_ptr<File> file)
       : disk_(disk), name_(std::move(name)), file_(std::move(file)) {}
-  Status Append(std::string_view text) override {
-    Status status = disk_.Check(FileOp::kWrite, name_);
-    return status.ok() ? file_->Append(text) : status;
-  }
   Status Close() override {
-    Status status = disk_.Check(FileOp::kClose, name_);
-    return status.ok() ? file_->Close() : status;
+    return Checked(FileOp::kClose, [&] { return file_->Close(); });
   }
+
+ protected:
+  // Makes call on the wrapped file unless op on it is to fail.
+  template <typename Call>
+  Status Checked(FileOp op, Call call) {
+    Status status = disk_.Check(op, name_);
+    return status.ok() ? call() : status;
+  }
+
+  // The memory disk's file that this one wraps.
+  File& file() { return *file_; }
 
  private:
   const FailingDisk& disk_;
   std::string name_;
-  std::unique_ptr<WritableFile> file_;
+  std::unique_ptr<File> file_;
 };
 
-template <>
-class Checked<ReadableFile> : public ReadableFile {
+// A written file whose appends are checked as writes.
+class CheckedWritable : public CheckedFile<WritableFile> {
  public:
-  Checked(const FailingDisk& disk, std::string name, std::unique_ptr<ReadableFile> file)
-      : disk_(disk), name_(std::move(name)), file_(std::move(file)) {}
-  Status Read(char* buffer, std::size_t size, std::size_t* got) override {
-    Status status = disk_.Check(FileOp::kRead, name_);
-    return status.ok() ? file_->Read(buffer, size, got) : status;
+  using CheckedFile::CheckedFile;
+  Status Append(std::string_view text) override {
+    return Checked(FileOp::kWrite, [&] { return file().Append(text); });
   }
-  Status Close() override {
-    Status status = disk_.Check(FileOp::kClose, name_);
-    return status.ok() ? file_->Close() : status;
-  }
+};
 
- private:
-  const FailingDisk& disk_;
-  std::string name_;
-  std::unique_ptr<ReadableFile> file_;
+// A read file whose reads are checked.
+class CheckedReadable : public CheckedFile<ReadableFile> {
+ public:
+  using CheckedFile::CheckedFile;
+  Status Read(char* buffer, std::size_t size, std::size_t* got) override {
+    return Checked(FileOp::kRead, [&] { return file().Read(buffer, size, got); });
+  }
 };
 
 // Opens through open (a MemoryDisk call) unless op on name is to fail, and
-// wraps the file so that its own calls are checked too.
-template <typename File, typename Open>
+// wraps the file in Wrapper so that its own calls are checked too.
+template <typename Wrapper, typename File, typename Open>
 Status OpenChecked(const FailingDisk& disk, FileOp op, const std::string& name,
                    std::unique_ptr<File>* file, Open open) {
   Status status = disk.Check(op, name);
   std::unique_ptr<File> opened;
   if (status.ok()) status = open(&opened);
-  if (status.ok()) *file = std::make_unique<Checked<File>>(disk, name, std::move(opened));
+  if (status.ok()) *file = std::make_unique<Wrapper>(disk, name, std::move(opened));
   return status;
 }
 
@@ -76,18 +78,21 @@ void FailingDisk::Fail(FileOp op, const std::string& name, int error_number) {
 }
 
 Status FailingDisk::Create(const std::string& name, std::unique_ptr<WritableFile>* file) {
-  return OpenChecked(*this, FileOp::kCreate, name, file,
-                     [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::Create(name, f); });
+  return OpenChecked<CheckedWritable>(
+      *this, FileOp::kCreate, name, file,
+      [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::Create(name, f); });
 }
 
 Status FailingDisk::OpenAppend(const std::string& name, std::unique_ptr<WritableFile>* file) {
-  return OpenChecked(*this, FileOp::kOpen, name, file,
-                     [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::OpenAppend(name, f); });
+  return OpenChecked<CheckedWritable>(
+      *this, FileOp::kOpen, name, file,
+      [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::OpenAppend(name, f); });
 }
 
 Status FailingDisk::OpenRead(const std::string& name, std::unique_ptr<ReadableFile>* file) {
-  return OpenChecked(*this, FileOp::kOpen, name, file,
-                     [&](std::unique_ptr<ReadableFile>* f) { return MemoryDisk::OpenRead(name, f); });
+  return OpenChecked<CheckedReadable>(
+      *this, FileOp::kOpen, name, file,
+      [&](std::unique_ptr<ReadableFile>* f) { return MemoryDisk::OpenRead(name, f); });
 }
 
 }  // namespace qaro::test

@@ -1,72 +1,189 @@
-// The program's fixed output texts that the tests look for, written out once
-// from the report's and the page's texts: the solver's error messages, the
-// report's head and the headings a stop ends with, the markers around the
-// page's values, the move list and the red error line, and the lines of a
-// run that waits for another or refuses to start.
+// Written by tests/fixtures/make_fixtures.py from its tables; edit those and run it.
+// The program's fixed texts that the C++ tests look for, the headings of the
+// phases and sub-steps, and the applet's order of the stickers, as the
+// end-to-end fixtures expect them.
 #ifndef QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
 #define QARO_TESTS_SUPPORT_OUTPUT_TEXTS_H_
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace qaro::test {
 
-// The messages of the error exit, in the order in which a run can meet them.
+// Pas 0 found two centres of one colour.
 inline constexpr std::string_view kSameColourMessage =
     "Eroare PAS 0: exista doua fete care au aceeasi culoare";
+// Pas 0 found stickers that make no cube.
 inline constexpr std::string_view kNotACubeMessage =
     "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
+// III.b cannot twist the back corners.
 inline constexpr std::string_view kCornerTwistMessage =
-    "Colturile ultimei fete nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+    "Colturile ultimei fete nu pot fi orientate. Singura optiune: <a href=\"desfa.htm\">desf&atilde; cubul</a>";
+// III.c cannot place the back edges.
 inline constexpr std::string_view kEdgePositionMessage =
-    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+    "Muchiile din fata final&atilde; nu pot fi pozitionate. Singura optiune: <a href=\"desfa.htm\">desf&atilde; cubul</a>";
+// III.d cannot flip the back edges.
 inline constexpr std::string_view kEdgeOrientationMessage =
-    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: "
-    "<a href=\"desfa.htm\">desf&atilde; cubul</a>";
+    "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href=\"desfa.htm\">desf&atilde; cubul</a>";
 
-// The report: its head up to the start picture, the Pas 0 line after it,
-// the phase I heading that follows when Pas 0 passes, and the word and line
-// of the error exit, which the console shows as well.
+// The report's head, up to the start picture.
 inline constexpr std::string_view kReportHead =
-    "Rezolvarea cubului RUBIK, generata de QARO 1.05\r\n\r\nStarea initiala:\r\n";
-inline constexpr std::string_view kAfterStartPicture = "\r\nPasul O: Verificarea grosiera\r\n";
-inline constexpr std::string_view kPhaseOneHeading = "Pasul I: Prima fata(fata dinspre noi)\r\n";
-inline constexpr std::string_view kReportError = "\r\nEroare\r\n";
-inline constexpr std::string_view kConsoleError = "Eroare\r\n";
-
+    "Rezolvarea cubului RUBIK, generata de QARO 1.05\r\n"
+    "\r\n"
+    "Starea initiala:\r\n";
+// The Pas 0 line after the start picture.
+inline constexpr std::string_view kAfterStartPicture =
+    "\r\nPasul O: Verificarea grosiera\r\n";
+// The phase I heading that follows when Pas 0 passes.
+inline constexpr std::string_view kPhaseOneHeading =
+    "Pasul I: Prima fata(fata dinspre noi)\r\n";
+// The word of the error exit.
+inline constexpr std::string_view kErrorWord =
+    "Eroare";
+// The end of the report on the error exit.
+inline constexpr std::string_view kReportError =
+    "\r\nEroare\r\n";
+// The console on the error exit.
+inline constexpr std::string_view kConsoleError =
+    "Eroare\r\n";
 // The one heading that continues the line of the turns before it.
-inline constexpr std::string_view kHeadingAfterTurns = " I.c: Piesa din FR";
-// The headings under which the last layer's corner twist and edge placing
-// stop.
-inline constexpr std::string_view kCornerTwistHeading = " III.b: Orientarea colturilor\r\n";
-inline constexpr std::string_view kEdgePlaceHeading = " III.c: Fixarea \"muchiilor\"\r\n";
+inline constexpr std::string_view kHeadingAfterTurns =
+    " I.c: Piesa din FR";
+// The heading line under which the corner twist stops.
+inline constexpr std::string_view kCornerTwistHeading =
+    " III.b: Orientarea colturilor\r\n";
+// The heading line under which the edge placing stops.
+inline constexpr std::string_view kEdgePlaceHeading =
+    " III.c: Fixarea \"muchiilor\"\r\n";
 // The last check of the edge flips turns the pair at RB and UB over.
 inline constexpr std::string_view kLastFlipMoves =
     "B B L R' U L' R B B L R' U L' R L' R L' R F L R' D D L' R F L R' L R' B' B'";
 
-// The page: its first line, the opening of the pos and move values, the lines around the
-// copied move list, and those around the red message.
-inline constexpr std::string_view kPageStart = "<HTML>\r\n";
-inline constexpr std::string_view kPosValueStart = "<PARAM NAME=\"pos\" VALUE=\"";
-inline constexpr std::string_view kMoveValueStart = "<PARAM NAME=\"move\" VALUE=\"";
-inline constexpr std::string_view kMoveListStart = "<BR><B><FONT face=\"ARIAL\" size=\"3\">\r\n";
-inline constexpr std::string_view kMoveListEnd = "</FONT></B>\r\n</BODY>\r\n</HTML>\r\n";
+// The heading of phase I.
+inline constexpr std::string_view kHeadingI =
+    "Pasul I: Prima fata(fata dinspre noi)";
+// The heading of sub-step I.a.
+inline constexpr std::string_view kHeadingIa =
+    " I.a: Piesa din FU";
+// The heading of sub-step I.b.
+inline constexpr std::string_view kHeadingIb =
+    " I.b: Piesa din FL";
+// The heading of sub-step I.c.
+inline constexpr std::string_view kHeadingIc =
+    " I.c: Piesa din FR";
+// The heading of sub-step I.d.
+inline constexpr std::string_view kHeadingId =
+    " I.d: Piesa din FJ";
+// The heading of sub-step I.e.
+inline constexpr std::string_view kHeadingIe =
+    " I.e: Piesa din FLU";
+// The heading of sub-step I.f.
+inline constexpr std::string_view kHeadingIf =
+    " I.f: Piesa din FRU";
+// The heading of sub-step I.g.
+inline constexpr std::string_view kHeadingIg =
+    " I.g: Piesa din FLD";
+// The heading of sub-step I.h.
+inline constexpr std::string_view kHeadingIh =
+    " I.h: Piesa din FRD";
+// The heading of phase II.
+inline constexpr std::string_view kHeadingII =
+    "Pasul II:Piesele din felia din mijloc";
+// The heading of sub-step II.a.
+inline constexpr std::string_view kHeadingIIa =
+    " II.a: Piesa din LU :";
+// The heading of sub-step II.b.
+inline constexpr std::string_view kHeadingIIb =
+    " II.b: Piesa din LD :";
+// The heading of sub-step II.c.
+inline constexpr std::string_view kHeadingIIc =
+    " II.c: Piesa din RU :";
+// The heading of sub-step II.d.
+inline constexpr std::string_view kHeadingIId =
+    " II.d: Piesa din RD :";
+// The heading of phase III.
+inline constexpr std::string_view kHeadingIII =
+    " III: Ultima Felie (partea cea mai grea)";
+// The heading of sub-step III.a.
+inline constexpr std::string_view kHeadingIIIa =
+    " III.a: Pozitionarea colturilor";
+// The heading of sub-step III.b.
+inline constexpr std::string_view kHeadingIIIb =
+    " III.b: Orientarea colturilor";
+// The heading of sub-step III.c.
+inline constexpr std::string_view kHeadingIIIc =
+    " III.c: Fixarea \"muchiilor\"";
+// The heading of sub-step III.d.
+inline constexpr std::string_view kHeadingIIId =
+    " III.d: Orientarea muchiilor din ultima felie";
+
+// The page's first line.
+inline constexpr std::string_view kPageStart =
+    "<HTML>\r\n";
+// The opening of the pos value.
+inline constexpr std::string_view kPosValueStart =
+    "<PARAM NAME=\"pos\" VALUE=\"";
+// The opening of the move value.
+inline constexpr std::string_view kMoveValueStart =
+    "<PARAM NAME=\"move\" VALUE=\"";
+// The lines before the move list of a finished page.
+inline constexpr std::string_view kMoveListStart =
+    "<BR><B><FONT face=\"ARIAL\" size=\"3\">\r\n";
+// The lines after the move list.
+inline constexpr std::string_view kMoveListEnd =
+    "</FONT></B>\r\n</BODY>\r\n</HTML>\r\n";
+// Before the red message of the error exit.
 inline constexpr std::string_view kRedLineStart =
     "<BR><B><FONT face=\"ARIAL\" size=\"4\" color=\"#FF0000\">";
-inline constexpr std::string_view kRedLineEnd = "</font></B></BODY>\r\n</HTML>\r\n";
+// After the red message.
+inline constexpr std::string_view kRedLineEnd =
+    "</font></B></BODY>\r\n</HTML>\r\n";
 
 // Standard error of a run that waits for another run in its folder.
 inline constexpr std::string_view kWaitNotice =
     "Astept ca alta rulare din acest folder sa se termine...\r\n";
 
-// The console line of a run refused because name is the same file as
-// same_as, line end included.
+// The console line of a run refused because name is the same file as same_as.
 inline std::string SameFileLine(std::string_view name, std::string_view same_as) {
-  return "Fisierul \"" + std::string(name) + "\" este acelasi cu fisierul \"" +
-         std::string(same_as) + "\"; nu a fost scris nimic\r\n";
+  return "Fisierul \""
+         + std::string(name)
+         + "\" este acelasi cu fisierul \""
+         + std::string(same_as)
+         + "\"; nu a fost scris nimic\r\n";
 }
+
+// The console line of a file operation (its Romanian past participle) that failed.
+inline std::string FileFailureLine(std::string_view name, std::string_view action, int error_number) {
+  return "Fisierul \""
+         + std::string(name)
+         + "\" nu a putut fi "
+         + std::string(action)
+         + " (numarul erorii: "
+         + std::to_string(error_number)
+         + ")\r\n";
+}
+
+// One group of the applet order: the letter of the face shown and its nine
+// positions.
+struct AppletGroup {
+  char facet;
+  std::array<std::string_view, 9> positions;
+};
+
+// The groups in the applet's order.
+inline constexpr std::array<AppletGroup, 6> kAppletOrder = {{
+    {'B', {"LUB", "UB", "RUB", "LB", "B", "RB", "LDB", "DB", "RDB"}},
+    {'F', {"LDF", "DF", "RDF", "LF", "F", "RF", "LUF", "UF", "RUF"}},
+    {'U', {"LUF", "UF", "RUF", "LU", "U", "RU", "LUB", "UB", "RUB"}},
+    {'R', {"RUF", "RF", "RDF", "RU", "R", "RD", "RUB", "RB", "RDB"}},
+    {'D', {"RDF", "DF", "LDF", "RD", "D", "LD", "RDB", "DB", "LDB"}},
+    {'L', {"LUF", "LU", "LUB", "LF", "L", "LB", "LDF", "LD", "LDB"}},
+}};
+
+// The colour letters whose codes are a to f, in that order; any other byte has the code g.
+inline constexpr std::string_view kCodedColours =
+    "VBRAPG";
 
 }  // namespace qaro::test
 

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/output_texts.h"
+
 namespace qaro {
 namespace {
 
 TEST(StepRecorderTest, CutsTheReportAtEachSubStepAndPlacesEachTurnOnItsToken) {
+  const std::string heading(test::kHeadingIa);
   StepRecorder recorder;
   recorder.ReportWritten("Starea initiala:\r\n");
   recorder.SubStepBegun("Pas 0.1", "");
-  recorder.SubStepBegun("I.a", " I.a: Piesa din FU");
-  recorder.ReportWritten(" I.a: Piesa din FU\r\nO aducem in FU cu: ");
+  recorder.SubStepBegun("I.a", heading);
+  recorder.ReportWritten(heading + "\r\nO aducem in FU cu: ");
   recorder.ReportWritten("R ");
   recorder.TurnMade(Turn::R);
   recorder.ReportWritten("U_ ");
@@ -26,8 +31,8 @@ TEST(StepRecorderTest, CutsTheReportAtEachSubStepAndPlacesEachTurnOnItsToken) {
   EXPECT_TRUE(pas.turns.empty());
   const RecordedStep& step = recorder.steps()[1];
   EXPECT_EQ(step.name, "I.a");
-  EXPECT_EQ(step.heading, " I.a: Piesa din FU");
-  EXPECT_EQ(step.text, " I.a: Piesa din FU\r\nO aducem in FU cu: R U_ \r\n");
+  EXPECT_EQ(step.heading, heading);
+  EXPECT_EQ(step.text, heading + "\r\nO aducem in FU cu: R U_ \r\n");
   ASSERT_EQ(step.turns.size(), 2u);
   EXPECT_EQ(step.turns[0].turn, Turn::R);
   EXPECT_EQ(step.text.substr(step.turns[0].offset, 2), "R ");

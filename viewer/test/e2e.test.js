@@ -7,6 +7,7 @@ const browserSupport = require('./support/browser.js');
 const Q = require('../cube-model.js');
 const net = require('./support/net.js');
 const pages = require('./support/page.js');
+const { messages } = require('./support/facts.json');
 const { SKIP_REASON, runQaro } = require('./support/program.js');
 const { LETTERS, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
 
@@ -153,12 +154,12 @@ test('a page dropped on the viewer is loaded like a picked one', async (t) => {
 test('hand-made error page: the message shows as text over the start position', async (t) => {
   const page = await openViewer(t);
   const c = handMadeCase(26);
-  const message = 'Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href="desfa.htm">desf&atilde; cubul</a><img src=x onerror="document.title=1">';
+  const message = messages.edgeFlip.page + '<img src=x onerror="document.title=1">';
   await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.errorPage(c.pos, c.moves.slice(0, 5), message)));
   const info = await settled(page, 0);
   assert.deepEqual(info, { state: c.pos, index: 0, total: 5, mode: 'oprit' });
   assert.equal(await page.isVisible('#eroare'), true);
-  assert.equal(await page.textContent('#eroare-text'), 'Muchiile din ultima fatã nu pot fi orientate. Singura optiune: desfã cubul');
+  assert.equal(await page.textContent('#eroare-text'), messages.edgeFlip.text);
   assert.equal(await page.$$eval('#eroare a, #eroare img', (l) => l.length), 0);
   await press(page, 7);
   assert.equal((await settled(page, 5)).state, stateAfter(c.pos, c.moves, 5));

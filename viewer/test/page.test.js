@@ -4,6 +4,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const Q = require('../cube-model.js');
 const pages = require('./support/page.js');
+const { messages } = require('./support/facts.json');
 
 const POS = 'ddddddddd' + 'aaaaaaaaa' + 'bbbbbbbbb' + 'ccccccccc' + 'fffffffff' + 'eeeeeeeeg';
 const MOVES = ['F1', 'R3', 'U1', 'B3', 'L1', 'D3'];
@@ -19,25 +20,13 @@ test('a page of an input that was already solved has no moves', () => {
 
 test('an error page gives its message as text, with the moves made before it', () => {
   const cases = [
-    {
-      message: 'Eroare PAS 0: exista doua fete care au aceeasi culoare',
-      moves: [],
-      text: 'Eroare PAS 0: exista doua fete care au aceeasi culoare',
-    },
-    {
-      message: 'Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href="desfa.htm">desf&atilde; cubul</a>',
-      moves: MOVES,
-      text: 'Muchiile din ultima fatã nu pot fi orientate. Singura optiune: desfã cubul',
-    },
-    {
-      message: 'Colturile ultimei fete nu pot fi orientate. Singura optiune: <a href="desfa.htm">desf&atilde; cubul</a>',
-      moves: ['U1'],
-      text: 'Colturile ultimei fete nu pot fi orientate. Singura optiune: desfã cubul',
-    },
+    { message: messages.sameColour, moves: [] },
+    { message: messages.edgeFlip, moves: MOVES },
+    { message: messages.cornerTwist, moves: ['U1'] },
   ];
   for (const c of cases) {
-    assert.deepEqual(Q.parsePage(pages.errorPage(POS, c.moves, c.message)),
-      { ok: true, pos: POS, moves: c.moves, error: c.text });
+    assert.deepEqual(Q.parsePage(pages.errorPage(POS, c.moves, c.message.page)),
+      { ok: true, pos: POS, moves: c.moves, error: c.message.text });
   }
 });
 

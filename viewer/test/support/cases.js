@@ -3,6 +3,7 @@
 'use strict';
 
 const net = require('./net.js');
+const { messages } = require('./facts.json');
 
 const LETTERS = { U: 'B', D: 'G', F: 'V', B: 'A', L: 'P', R: 'R' };
 const SOLVED = net.solvedGrid(LETTERS);
@@ -32,22 +33,21 @@ const SCRAMBLES = [101, 202, 303, 404].map((seed) => ({
 
 const SOLVABLE = [{ name: 'solved input', grid: SOLVED }, ...SCRAMBLES];
 
-const LINK_TAIL = ' Singura optiune: desfã cubul';
 const UNSOLVABLE = [
   {
     name: 'two centres of one colour',
     grid: withTwoEqualCentres(),
-    message: 'Eroare PAS 0: exista doua fete care au aceeasi culoare',
+    message: messages.sameColour.text,
   },
   {
     name: 'one flipped edge',
     grid: net.applyMoves(withFlippedEdge(), net.scramble(505, 30)),
-    message: 'Muchiile din ultima fatã nu pot fi orientate.' + LINK_TAIL,
+    message: messages.edgeFlip.text,
   },
   {
     name: 'one twisted corner',
     grid: net.applyMoves(withTwistedCorner(), net.scramble(606, 30)),
-    message: 'Colturile ultimei fete nu pot fi orientate.' + LINK_TAIL,
+    message: messages.cornerTwist.text,
   },
 ];
 

@@ -4,6 +4,8 @@
 // can check each other.
 'use strict';
 
+const facts = require('./facts.json');
+
 const ROWS = 9;
 const COLS = 12;
 
@@ -150,21 +152,11 @@ function inverseMoves(moves) {
   return [...moves].reverse().map((m) => (m.endsWith("'") ? m[0] : m + "'"));
 }
 
-const COLOUR_CODES = { V: 'a', B: 'b', R: 'c', A: 'd', P: 'e', G: 'f' };
-
+// The coded colours in either case have the codes a to f, anything else g.
 function colourCode(ch) {
-  return COLOUR_CODES[ch.toUpperCase()] || 'g';
+  const k = ch.length === 1 ? facts.codedColours.indexOf(ch.toUpperCase()) : -1;
+  return k < 0 ? 'g' : 'abcdef'[k];
 }
-
-// Applet order by position names, face group by face group.
-const APPLET_NAMES = [
-  ['B', 'LUB UB RUB LB B RB LDB DB RDB'],
-  ['F', 'LDF DF RDF LF F RF LUF UF RUF'],
-  ['U', 'LUF UF RUF LU U RU LUB UB RUB'],
-  ['R', 'RUF RF RDF RU R RD RUB RB RDB'],
-  ['D', 'RDF DF LDF RD D LD RDB DB LDB'],
-  ['L', 'LUF LU LUB LF L LB LDF LD LDB'],
-];
 
 function positionOfName(name) {
   const pos = [2, 2, 2];
@@ -176,8 +168,9 @@ function positionOfName(name) {
   return pos;
 }
 
-const APPLET_CELLS = APPLET_NAMES.flatMap(([face, names]) =>
-  names.split(' ').map((name) => cellAt(face, positionOfName(name))));
+// The applet order, face group by face group, by position names.
+const APPLET_CELLS = facts.appletOrder.flatMap(({ face, positions }) =>
+  positions.split(' ').map((name) => cellAt(face, positionOfName(name))));
 
 // The 54 applet codes that a page's pos value holds for this net.
 function appletCodes(grid) {
