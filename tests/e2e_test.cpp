@@ -31,11 +31,12 @@ TEST_P(WholeRunTest, LeavesExactlyTheExpectedFiles) {
   EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
 }
 
+std::string CaseName(const testing::TestParamInfo<E2eCase>& info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, WholeRunTest,
-                         testing::ValuesIn(CasesOf(CaseKind::kWholeRun)),
-                         [](const testing::TestParamInfo<E2eCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::ValuesIn(CasesOf(CaseKind::kWholeRun)), CaseName);
+INSTANTIATE_TEST_SUITE_P(OddInputs, WholeRunTest,
+                         testing::ValuesIn(CasesOf(CaseKind::kOddInput)), CaseName);
 
 // A case directory that the table does not name would never run, and a row
 // without its directory would fail only as a missing file.

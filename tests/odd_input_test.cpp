@@ -19,22 +19,8 @@
 namespace qaro::e2e {
 namespace {
 
-class OddInputTest : public testing::TestWithParam<E2eCase> {};
-
-TEST_P(OddInputTest, LeavesExactlyTheExpectedFiles) {
-  CaseRun run;
-  run.binary = QARO_BINARY;
-  run.case_dir = CaseDir(GetParam().name);
-  CaseOutcome outcome = RunCase(run);
-  EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, OddInputTest,
-                         testing::ValuesIn(CasesOf(CaseKind::kOddInput)),
-                         [](const testing::TestParamInfo<E2eCase>& info) {
-                           return std::string(info.param.name);
-                         });
-
+// The odd-input case directories run as the whole-run cases do
+// (e2e_test.cpp); this file adds the inputs too big to keep as fixtures.
 constexpr size_t kBigSize = 50u << 20;
 
 struct BigInput {
