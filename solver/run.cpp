@@ -13,9 +13,7 @@ constexpr std::size_t kBlockSize = 1 << 16;
 
 }  // namespace
 
-void Run::Check(const Status& status) {
-  if (!status.ok()) throw FileFailed{status};
-}
+void Run::Fail(const Status& status) { throw FileFailed{status}; }
 
 Status Run::LoadInput() {
   std::unique_ptr<ReadableFile> file;

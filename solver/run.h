@@ -89,8 +89,12 @@ class Run {
   std::string input_start;
 
  private:
-  // Ends a failed file operation's run; does nothing on success.
-  static void Check(const Status& status);
+  // Ends a failed file operation's run; does nothing on success. Inline,
+  // so that the checks of the hundreds of gathered token writes cost nothing.
+  static void Check(const Status& status) {
+    if (!status.ok()) Fail(status);
+  }
+  [[noreturn]] static void Fail(const Status& status);
   // Checks the opening of file and starts gathering its text.
   static void Open(const Status& status, std::unique_ptr<WritableFile>& file,
                    GatheredFile& gathered);
