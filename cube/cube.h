@@ -53,10 +53,11 @@ class CubeState {
   // The cubies are stored x outermost, z innermost; a position's index in
   // that order lets tables that are fixed when the program is compiled
   // reach a cubie without working out its place at run time.
-  static constexpr int IndexOf(Position p) { return (p.x - 1) * 9 + (p.y - 1) * 3 + (p.z - 1); }
+  static constexpr int IndexOf(int x, int y, int z) { return (x - 1) * 9 + (y - 1) * 3 + (z - 1); }
+  static constexpr int IndexOf(Position p) { return IndexOf(p.x, p.y, p.z); }
 
-  Cubie& at(int x, int y, int z) { return cubies_[(x - 1) * 9 + (y - 1) * 3 + (z - 1)]; }
-  const Cubie& at(int x, int y, int z) const { return cubies_[(x - 1) * 9 + (y - 1) * 3 + (z - 1)]; }
+  Cubie& at(int x, int y, int z) { return cubies_[IndexOf(x, y, z)]; }
+  const Cubie& at(int x, int y, int z) const { return cubies_[IndexOf(x, y, z)]; }
   Cubie& at(Position p) { return cubies_[IndexOf(p)]; }
   const Cubie& at(Position p) const { return cubies_[IndexOf(p)]; }
   Cubie& at_index(int index) { return cubies_[index]; }

@@ -17,6 +17,19 @@ Status CloseFile(const std::string& name, int& fd) {
   return Status();
 }
 
+// Writes all of text to the open descriptor fd; a failure names name.
+Status WriteAll(int fd, const std::string& name, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return Status::IoError(FileOp::kWrite, name, errno);
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return Status();
+}
+
 class PosixWritableFile : public WritableFile {
  public:
   PosixWritableFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
@@ -24,17 +37,7 @@ class PosixWritableFile : public WritableFile {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  Status Append(std::string_view text) override {
-    while (!text.empty()) {
-      ssize_t written = ::write(fd_, text.data(), text.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return Status::IoError(FileOp::kWrite, name_, errno);
-      }
-      text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return Status();
-  }
+  Status Append(std::string_view text) override { return WriteAll(fd_, name_, text); }
 
   Status Close() override { return CloseFile(name_, fd_); }
 
@@ -94,6 +97,10 @@ Status RealDisk::OpenRead(const std::string& name,
   if (fd < 0) return Status::IoError(FileOp::kOpen, name, errno);
   *file = std::make_unique<PosixReadableFile>(name, fd);
   return Status();
+}
+
+Status WriteStandardOutput(std::string_view text) {
+  return WriteAll(1, "<iesirea standard>", text);
 }
 
 void RealConsole::Write(std::string_view text) {

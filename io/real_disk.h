@@ -30,6 +30,10 @@ class RealConsole : public Console {
   int fd_;
 };
 
+// Writes all of text to standard output; unlike the console, a failure is
+// reported, named "<iesirea standard>".
+Status WriteStandardOutput(std::string_view text);
+
 }  // namespace qaro
 
 #endif  // QARO_IO_REAL_DISK_H_

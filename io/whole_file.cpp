@@ -1,8 +1,5 @@
 #include "io/whole_file.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <memory>
 
 namespace qaro {
@@ -27,16 +24,6 @@ Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text
   if (status.ok()) status = file->Append(text);
   if (status.ok()) status = file->Close();
   return status;
-}
-
-Status WriteStandardOutput(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(1, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return Status::IoError(FileOp::kWrite, "<iesirea standard>", errno);
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return Status();
 }
 
 }  // namespace qaro

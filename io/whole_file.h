@@ -1,7 +1,7 @@
 // Whole files in one call each, for the small programs around the run that
-// read or write one file at a time: the file's bytes read up to a limit, a
-// file created with a text, and a text written to standard output. Every
-// operation is checked and a failure comes back as its Status.
+// read or write one file at a time: the file's bytes read up to a limit, and
+// a file created with a text. Every operation is checked and a failure comes
+// back as its Status.
 #ifndef QARO_IO_WHOLE_FILE_H_
 #define QARO_IO_WHOLE_FILE_H_
 
@@ -19,10 +19,6 @@ Status ReadWholeFile(Disk& disk, const std::string& name, std::size_t limit, std
 
 // Creates the named file anew with text in it.
 Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text);
-
-// Writes all of text to standard output; unlike the console, a failure is
-// reported, named "<iesirea standard>".
-Status WriteStandardOutput(std::string_view text);
 
 }  // namespace qaro
 

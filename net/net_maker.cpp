@@ -66,23 +66,18 @@ struct ScrambleTurn {
 
 // Reads "R", "R'", "R_" or "R2"; false for anything else.
 bool ReadScrambleToken(std::string_view token, ScrambleTurn& read) {
+  std::string notation(token);
   read.count = 1;
-  if (token.size() == 2 && token[1] == '2') {
-    token.remove_suffix(1);
+  if (notation.size() == 2 && notation[1] == '2') {
+    notation.pop_back();
     read.count = 2;
+  } else if (notation.size() == 2 && notation[1] == '_') {
+    // The report's form of a counter-clockwise turn.
+    notation[1] = '\'';
   }
-  std::string_view rest = token;
-  if (TakeTurn(rest, read.turn) && rest.empty()) return true;
-  if (read.count == 2) return false;
-  for (int t = 0; t < 12; ++t) {
-    const Turn turn = static_cast<Turn>(t);
-    std::string_view text = TextToken(turn);
-    if (text.substr(0, text.size() - 1) == token) {
-      read.turn = turn;
-      return true;
-    }
-  }
-  return false;
+  const std::optional<Turn> turn = TurnNamed(notation);
+  if (turn) read.turn = *turn;
+  return turn.has_value();
 }
 
 // The turns of scramble, or the error for its first bad token.
