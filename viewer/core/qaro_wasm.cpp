@@ -14,6 +14,7 @@
 #include "viewer/core/byte_json.h"
 #include "viewer/core/net_check.h"
 #include "viewer/core/net_layout.h"
+#include "viewer/core/replay_answers.h"
 #include "viewer/core/step_recorder.h"
 
 namespace qaro {
@@ -216,6 +217,19 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_net_layout() {
   }
   out.push_back(']');
   return Reply(std::move(out));
+}
+
+// The sticker order of a pos value and each applet token's motion.
+EMSCRIPTEN_KEEPALIVE const char* qaro_replay_facts() { return qaro::Reply(qaro::ReplayFactsAnswer()); }
+
+// The reading of a picked Rezolv.htm: pos, moves and the red message.
+EMSCRIPTEN_KEEPALIVE const char* qaro_read_page(const char* page, int size) {
+  return qaro::Reply(qaro::PageReadingAnswer(qaro::Bytes(page, size)));
+}
+
+// The 54 codes after the tokens: the bytes are the codes, then the tokens.
+EMSCRIPTEN_KEEPALIVE const char* qaro_codes_after(const char* bytes, int size) {
+  return qaro::Reply(qaro::CodesAfterAnswer(qaro::Bytes(bytes, size)));
 }
 
 }  // extern "C"
