@@ -6,6 +6,22 @@
 (function (root) {
   'use strict';
 
+  // The string of byte code units of a byte array.
+  function bytesOf(array) {
+    var out = '';
+    for (var i = 0; i < array.length; i += 8192) {
+      out += String.fromCharCode.apply(null, array.subarray(i, i + 8192));
+    }
+    return out;
+  }
+
+  // A UTF-8 text the core answered, as the characters it spells.
+  function textOf(bytes) {
+    var array = new Uint8Array(bytes.length);
+    for (var i = 0; i < bytes.length; i++) array[i] = bytes.charCodeAt(i);
+    return new TextDecoder().decode(array);
+  }
+
   function wrap(core) {
     // Copies the bytes into the module's memory, calls, and frees them again.
     function call(name, bytes) {
@@ -29,7 +45,27 @@
       // The CR LF form of a net typed with any line ends: {ok, net, error}.
       netFromText: function (bytes) { return call('qaro_net_from_text', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.
-      layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); }
+      layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); },
+      // The stickers of a pos value as [row, column, x, y, z, axis], and per
+      // applet token its axis, layer, sense, where each sticker goes and its
+      // spellings.
+      replayFacts: function () { return JSON.parse(core.UTF8ToString(core._qaro_replay_facts())); },
+      // The reading of a Rezolv.htm page: {ok, problem, pos, moves, error},
+      // its texts as characters.
+      readPage: function (bytes) {
+        var page = call('qaro_read_page', bytes);
+        page.problem = textOf(page.problem);
+        if (page.error !== null) page.error = textOf(page.error);
+        return page;
+      },
+      // The 54 codes of a pos value after a move value.
+      codesAfter: function (codes, moves) {
+        var after = call('qaro_codes_after', codes + moves);
+        if (!after.ok) throw new Error('not a pos value and move value: ' + codes + ' ' + moves);
+        return after.codes;
+      },
+      bytesOf: bytesOf,
+      textOf: textOf
     };
   }
 

@@ -1,348 +1,386 @@
 // Replay of a "Rezolv.htm" page: reads the page the user picks or drops, or
 // the one the tutor's solve wrote, draws the cube with CSS 3D transforms and
-// plays the moves with the seven buttons of the page's legend. The tutor
-// follows along through window.QaroViewer. Everything the user reads is
-// Romanian.
-(function () {
+// plays the moves with the seven buttons of the page's legend. The page's
+// reading, the order of its stickers and every turn are the core's answers;
+// this script draws and animates them. Everything the user reads is Romanian.
+(function (root) {
   'use strict';
 
-  var Q = window.QaroCube;
   var CUBIE_SIZE = 58;
   var MAX_FILE_BYTES = 5 * 1024 * 1024;
   var START_VIEW = { x: -28, y: -36 };
   // Screen sides of a cubie for each cube axis: [side at coordinate 1, side at 3].
   var SIDES = [['L', 'R'], ['D', 'U'], ['F', 'B']];
 
-  var el = {};
-  var cubies = [];
-  // Told of every change of the position shown: (index, animating, state).
-  var watchers = [];
-  // Told when a page is loaded: (ok); a picked page carries no sub-steps.
-  var loadWatchers = [];
-  var view = { x: START_VIEW.x, y: START_VIEW.y };
-  var replay = {
-    start: null, moves: [], index: 0, state: null, hasError: false,
-    mode: 'oprit', pending: 0, running: false, animating: null, epoch: 0
-  };
-
   function $(id) { return document.getElementById(id); }
-
-  // ---- drawing ------------------------------------------------------------
-
-  function buildCube() {
-    Q.allPositions().forEach(function (pos) {
-      var node = document.createElement('div');
-      node.className = 'cubie';
-      var faces = {};
-      'FBRLUD'.split('').forEach(function (side) {
-        var face = document.createElement('div');
-        face.className = 'fata fata-' + side;
-        node.appendChild(face);
-        faces[side] = face;
-      });
-      el.cube.appendChild(node);
-      cubies.push({ pos: pos, node: node, faces: faces });
-    });
-  }
-
-  function paint(state) {
-    cubies.forEach(function (cubie) {
-      for (var axis = 0; axis < 3; axis++) {
-        var coord = cubie.pos[axis];
-        SIDES[axis].forEach(function (side) { cubie.faces[side].removeAttribute('data-cod'); });
-        if (coord === 2) continue;
-        var code = state ? Q.sticker(state, cubie.pos, axis) : 'g';
-        cubie.faces[SIDES[axis][coord === 1 ? 0 : 1]].setAttribute('data-cod', code);
-      }
-    });
-    el.cube.setAttribute('data-stare', state ? Q.toCodes(state) : '');
-  }
 
   function cssNumber(v) {
     return (Math.abs(v) < 1e-9 ? 0 : v).toFixed(6);
   }
 
-  function place(turning, t) {
-    cubies.forEach(function (cubie) {
-      var p = cubie.pos;
-      var offset = 'translate3d(' + (p[0] - 2) * CUBIE_SIZE + 'px,' +
-        (2 - p[1]) * CUBIE_SIZE + 'px,' + (2 - p[2]) * CUBIE_SIZE + 'px)';
-      var spin = '';
-      if (turning && Q.inLayer(turning, p)) {
-        spin = 'matrix3d(' + Q.screenTurnMatrix(turning, t).map(cssNumber).join(',') + ') ';
+  // Column-major 4x4 matrix (for CSS matrix3d) of the fraction t of a turn's
+  // quarter, in screen axes: x to the right, y down, z towards the viewer,
+  // i.e. the cube's y and z reversed. A positive sense turns the axis after
+  // the turn's axis towards the one after that.
+  function screenTurnMatrix(motion, t) {
+    var angle = motion.sense * t * Math.PI / 2;
+    var c = Math.cos(angle);
+    var s = Math.sin(angle);
+    var i = (motion.axis + 1) % 3;
+    var j = (motion.axis + 2) % 3;
+    var cube = [[1, 0, 0], [0, 1, 0], [0, 0, 1]];
+    cube[i][i] = c; cube[j][i] = s;
+    cube[i][j] = -s; cube[j][j] = c;
+    var flip = [1, -1, -1];
+    var out = [];
+    for (var col = 0; col < 3; col++) {
+      for (var row = 0; row < 3; row++) out.push(cube[row][col] * flip[row] * flip[col]);
+      out.push(0);
+    }
+    return out.concat([0, 0, 0, 1]);
+  }
+
+  // Builds the replay on the page's elements; facts are the core's sticker
+  // order and turn motions, core answers the reading and the turning.
+  function create(core) {
+    var facts = core.replayFacts();
+    var el = {};
+    var cubies = [];
+    // Sticker index in a pos value of each cubie facet, by "x,y,z,axis".
+    var stickerAt = {};
+    facts.stickers.forEach(function (s, n) { stickerAt[s.slice(2).join(',')] = n; });
+    var watchers = [];
+    var loadWatchers = [];
+    var view = { x: START_VIEW.x, y: START_VIEW.y };
+    var replay = {
+      start: null, moves: [], index: 0, state: null, hasError: false,
+      mode: 'oprit', pending: 0, running: false, animating: null, epoch: 0
+    };
+
+    // ---- drawing ----------------------------------------------------------
+
+    function buildCube() {
+      for (var x = 1; x <= 3; x++)
+        for (var y = 1; y <= 3; y++)
+          for (var z = 1; z <= 3; z++) {
+            var node = document.createElement('div');
+            node.className = 'cubie';
+            var faces = {};
+            'FBRLUD'.split('').forEach(function (side) {
+              var face = document.createElement('div');
+              face.className = 'fata fata-' + side;
+              node.appendChild(face);
+              faces[side] = face;
+            });
+            el.cube.appendChild(node);
+            cubies.push({ pos: [x, y, z], node: node, faces: faces });
+          }
+    }
+
+    function paint(codes) {
+      cubies.forEach(function (cubie) {
+        for (var axis = 0; axis < 3; axis++) {
+          var coord = cubie.pos[axis];
+          SIDES[axis].forEach(function (side) { cubie.faces[side].removeAttribute('data-cod'); });
+          if (coord === 2) continue;
+          var code = codes ? codes.charAt(stickerAt[cubie.pos.join(',') + ',' + axis]) : 'g';
+          cubie.faces[SIDES[axis][coord === 1 ? 0 : 1]].setAttribute('data-cod', code);
+        }
+      });
+      el.cube.setAttribute('data-stare', codes || '');
+    }
+
+    function place(motion, t) {
+      var spin = motion ? 'matrix3d(' + screenTurnMatrix(motion, t).map(cssNumber).join(',') + ') ' : '';
+      cubies.forEach(function (cubie) {
+        var p = cubie.pos;
+        var offset = 'translate3d(' + (p[0] - 2) * CUBIE_SIZE + 'px,' +
+          (2 - p[1]) * CUBIE_SIZE + 'px,' + (2 - p[2]) * CUBIE_SIZE + 'px)';
+        var turning = motion && p[motion.axis] === motion.layer;
+        cubie.node.style.transform = (turning ? spin : '') + offset;
+      });
+    }
+
+    function applyView() {
+      el.cube.style.transform = 'rotateX(' + view.x + 'deg) rotateY(' + view.y + 'deg)';
+      el.cube.setAttribute('data-vedere', Math.round(view.x) + ',' + Math.round(view.y));
+    }
+
+    // ---- playing ----------------------------------------------------------
+
+    function duration() {
+      return Number(el.speed.value);
+    }
+
+    function codesAfter(k) {
+      return core.codesAfter(replay.start, replay.moves.slice(0, k).join(''));
+    }
+
+    // Animates one quarter turn (backwards when dir is -1); resolves true
+    // when it ran to its end, false when a jump or a new page cancelled it.
+    function animate(token, dir) {
+      var epoch = replay.epoch;
+      var length = duration();
+      var motion = facts.turns[token];
+      var shown = { axis: motion.axis, layer: motion.layer, sense: motion.sense * dir };
+      if (length <= 0) return Promise.resolve(true);
+      return new Promise(function (resolve) {
+        var began = null;
+        function frame(now) {
+          if (epoch !== replay.epoch) { resolve(false); return; }
+          if (began === null) began = now;
+          var t = Math.min(1, (now - began) / length);
+          place(shown, 0.5 - 0.5 * Math.cos(Math.PI * t));
+          if (t < 1) requestAnimationFrame(frame);
+          else resolve(true);
+        }
+        requestAnimationFrame(frame);
+      });
+    }
+
+    function step(dir) {
+      var moving = dir > 0 ? replay.index : replay.index - 1;
+      replay.animating = moving;
+      showProgress();
+      return animate(replay.moves[moving], dir).then(function (finished) {
+        if (!finished) return;
+        replay.index += dir;
+        replay.state = codesAfter(replay.index);
+        replay.animating = null;
+        place(null, 0);
+        paint(replay.state);
+        showProgress();
+      });
+    }
+
+    function nextDirection() {
+      if (replay.pending !== 0) {
+        var dir = replay.pending > 0 ? 1 : -1;
+        replay.pending -= dir;
+        return dir;
       }
-      cubie.node.style.transform = spin + offset;
-    });
-  }
+      if (replay.mode === 'inainte' && replay.index < replay.moves.length) return 1;
+      if (replay.mode === 'inapoi' && replay.index > 0) return -1;
+      return 0;
+    }
 
-  function applyView() {
-    el.cube.style.transform = 'rotateX(' + view.x + 'deg) rotateY(' + view.y + 'deg)';
-    el.cube.setAttribute('data-vedere', Math.round(view.x) + ',' + Math.round(view.y));
-  }
-
-  // ---- playing ------------------------------------------------------------
-
-  function duration() {
-    return Number(el.speed.value);
-  }
-
-  // Animates one quarter turn; resolves true when it ran to its end, false
-  // when a jump or a new page cancelled it.
-  function animate(token) {
-    var epoch = replay.epoch;
-    var length = duration();
-    return new Promise(function (resolve) {
-      var began = null;
-      function frame(now) {
-        if (epoch !== replay.epoch) { resolve(false); return; }
-        if (began === null) began = now;
-        var t = Math.min(1, (now - began) / length);
-        place(token, 0.5 - 0.5 * Math.cos(Math.PI * t));
-        if (t < 1) requestAnimationFrame(frame);
-        else resolve(true);
+    function run() {
+      if (replay.running) return;
+      var dir = nextDirection();
+      if (dir === 0) {
+        replay.mode = 'oprit';
+        showProgress();
+        return;
       }
-      requestAnimationFrame(frame);
-    });
-  }
+      replay.running = true;
+      var epoch = replay.epoch;
+      step(dir).then(function () {
+        if (epoch !== replay.epoch) return;
+        replay.running = false;
+        run();
+      });
+    }
 
-  function step(dir) {
-    var token = dir > 0 ? replay.moves[replay.index] : Q.inverseToken(replay.moves[replay.index - 1]);
-    replay.animating = dir > 0 ? replay.index : replay.index - 1;
-    showProgress();
-    return animate(token).then(function (finished) {
-      if (!finished) return;
-      replay.state = Q.turn(replay.state, token);
-      replay.index += dir;
+    // Cancels the turn in progress and every queued one; jumping and
+    // unloading both start from here.
+    function resetPlayback() {
+      replay.epoch++;
+      replay.running = false;
       replay.animating = null;
+      replay.mode = 'oprit';
+      replay.pending = 0;
       place(null, 0);
+    }
+
+    function jumpTo(index) {
+      resetPlayback();
+      replay.index = index;
+      replay.state = codesAfter(index);
       paint(replay.state);
       showProgress();
-    });
-  }
-
-  function nextDirection() {
-    if (replay.pending !== 0) {
-      var dir = replay.pending > 0 ? 1 : -1;
-      replay.pending -= dir;
-      return dir;
     }
-    if (replay.mode === 'inainte' && replay.index < replay.moves.length) return 1;
-    if (replay.mode === 'inapoi' && replay.index > 0) return -1;
-    return 0;
-  }
 
-  function run() {
-    if (replay.running) return;
-    var dir = nextDirection();
-    if (dir === 0) {
+    // Queues single steps, never past either end of the move list.
+    function queueStep(dir) {
       replay.mode = 'oprit';
-      showProgress();
-      return;
-    }
-    replay.running = true;
-    var epoch = replay.epoch;
-    step(dir).then(function () {
-      if (epoch !== replay.epoch) return;
-      replay.running = false;
+      var target = replay.index + (replay.animating === null ? 0 : (replay.animating < replay.index ? -1 : 1));
+      target += replay.pending + dir;
+      if (target < 0 || target > replay.moves.length) return;
+      replay.pending += dir;
       run();
-    });
-  }
-
-  function jumpTo(index) {
-    replay.epoch++;
-    replay.running = false;
-    replay.animating = null;
-    replay.mode = 'oprit';
-    replay.pending = 0;
-    replay.index = index;
-    replay.state = Q.replay(replay.start, replay.moves.slice(0, index));
-    place(null, 0);
-    paint(replay.state);
-    showProgress();
-  }
-
-  // Queues single steps, never past either end of the move list.
-  function queueStep(dir) {
-    replay.mode = 'oprit';
-    var target = replay.index + (replay.animating === null ? 0 : (replay.animating < replay.index ? -1 : 1));
-    target += replay.pending + dir;
-    if (target < 0 || target > replay.moves.length) return;
-    replay.pending += dir;
-    run();
-  }
-
-  function play(mode) {
-    replay.mode = mode;
-    replay.pending = 0;
-    run();
-  }
-
-  var BUTTONS = {
-    1: function () { jumpTo(0); },
-    2: function () { play('inapoi'); },
-    3: function () { queueStep(-1); },
-    4: function () { replay.mode = 'oprit'; replay.pending = 0; showProgress(); },
-    5: function () { queueStep(1); },
-    6: function () { play('inainte'); },
-    7: function () { jumpTo(replay.moves.length); }
-  };
-
-  // ---- text around the cube -------------------------------------------------
-
-  function showProgress() {
-    var n = replay.moves.length;
-    var loaded = replay.start !== null;
-    el.cube.setAttribute('data-index', String(replay.index));
-    el.cube.setAttribute('data-total', String(n));
-    var busy = replay.running || replay.mode !== 'oprit';
-    el.cube.setAttribute('data-redare', busy ? (replay.mode === 'oprit' ? 'mutare' : replay.mode) : 'oprit');
-    el.counter.textContent = loaded ? 'mutarea ' + replay.index + ' din ' + n : 'Nicio pagină încărcată';
-    el.where.textContent = loaded ? positionText(n) : '';
-    markMoves();
-    watchers.forEach(function (w) { w(replay.index, replay.animating, replay.state); });
-    setEnabled(1, loaded && (replay.index > 0 || busy));
-    setEnabled(2, loaded && replay.index > 0);
-    setEnabled(3, loaded && replay.index > 0);
-    setEnabled(4, loaded && busy);
-    setEnabled(5, loaded && replay.index < n);
-    setEnabled(6, loaded && replay.index < n);
-    setEnabled(7, loaded && (replay.index < n || busy));
-  }
-
-  function positionText(n) {
-    if (replay.index === 0) return n === 0 ? 'Poziția de start; pagina nu conține nicio mutare.' : 'Poziția de start';
-    if (replay.index === n) return replay.hasError ? 'Poziția în care programul s-a oprit' : 'Poziția finală';
-    return '';
-  }
-
-  function setEnabled(n, on) {
-    $('buton' + n).disabled = !on;
-  }
-
-  function markMoves() {
-    var items = el.moves.children;
-    for (var i = 0; i < items.length; i++) {
-      items[i].classList.toggle('facuta', i < replay.index);
-      items[i].classList.toggle('curenta', i === replay.index - 1 && replay.animating === null);
-      items[i].classList.toggle('in-curs', i === replay.animating);
     }
-    var current = items[replay.animating !== null ? replay.animating : replay.index - 1];
-    if (current && typeof current.scrollIntoView === 'function') current.scrollIntoView({ block: 'nearest' });
-  }
 
-  function listMoves(moves) {
-    el.moves.textContent = '';
-    moves.forEach(function (token, i) {
-      var item = document.createElement('li');
-      item.textContent = Q.displayToken(token);
-      item.title = 'Mutarea ' + (i + 1) + ': salt la poziția de după ea';
-      item.setAttribute('data-mutare', token);
-      item.addEventListener('click', function () { jumpTo(i + 1); });
-      el.moves.appendChild(item);
-    });
-  }
-
-  function showProblem(text) {
-    el.problem.textContent = text;
-    el.problem.hidden = !text;
-  }
-
-  function showError(text) {
-    el.errorText.textContent = text || '';
-    el.error.hidden = !text;
-  }
-
-  // ---- loading ------------------------------------------------------------
-
-  function unload() {
-    replay.epoch++;
-    replay.start = null;
-    replay.state = null;
-    replay.moves = [];
-    replay.index = 0;
-    replay.mode = 'oprit';
-    replay.pending = 0;
-    replay.running = false;
-    replay.animating = null;
-    listMoves([]);
-    place(null, 0);
-    paint(null);
-    showError('');
-    showProgress();
-  }
-
-  function loadText(text, fromSolve) {
-    var page = Q.parsePage(text);
-    unload();
-    loadWatchers.forEach(function (w) { w(page.ok && fromSolve === true); });
-    if (!page.ok) {
-      showProblem(page.problem);
-      return;
+    function play(mode) {
+      replay.mode = mode;
+      replay.pending = 0;
+      run();
     }
-    showProblem('');
-    replay.start = Q.fromCodes(page.pos);
-    replay.moves = page.moves;
-    replay.hasError = page.error !== null;
-    listMoves(page.moves);
-    showError(page.error);
-    jumpTo(0);
-  }
 
-  function loadFile(file) {
-    if (!file) return;
-    el.fileName.textContent = file.name;
-    if (file.size > MAX_FILE_BYTES) {
+    var BUTTONS = {
+      1: function () { jumpTo(0); },
+      2: function () { play('inapoi'); },
+      3: function () { queueStep(-1); },
+      4: function () { replay.mode = 'oprit'; replay.pending = 0; showProgress(); },
+      5: function () { queueStep(1); },
+      6: function () { play('inainte'); },
+      7: function () { jumpTo(replay.moves.length); }
+    };
+
+    // ---- text around the cube ---------------------------------------------
+
+    function showProgress() {
+      var n = replay.moves.length;
+      var loaded = replay.start !== null;
+      el.cube.setAttribute('data-index', String(replay.index));
+      el.cube.setAttribute('data-total', String(n));
+      var busy = replay.running || replay.mode !== 'oprit';
+      el.cube.setAttribute('data-redare', busy ? (replay.mode === 'oprit' ? 'mutare' : replay.mode) : 'oprit');
+      el.counter.textContent = loaded ? 'mutarea ' + replay.index + ' din ' + n : 'Nicio pagină încărcată';
+      el.where.textContent = loaded ? positionText(n) : '';
+      markMoves();
+      watchers.forEach(function (w) { w(replay.index, replay.animating, replay.state); });
+      setEnabled(1, loaded && (replay.index > 0 || busy));
+      setEnabled(2, loaded && replay.index > 0);
+      setEnabled(3, loaded && replay.index > 0);
+      setEnabled(4, loaded && busy);
+      setEnabled(5, loaded && replay.index < n);
+      setEnabled(6, loaded && replay.index < n);
+      setEnabled(7, loaded && (replay.index < n || busy));
+    }
+
+    function positionText(n) {
+      if (replay.index === 0) return n === 0 ? 'Poziția de start; pagina nu conține nicio mutare.' : 'Poziția de start';
+      if (replay.index === n) return replay.hasError ? 'Poziția în care programul s-a oprit' : 'Poziția finală';
+      return '';
+    }
+
+    function setEnabled(n, on) {
+      $('buton' + n).disabled = !on;
+    }
+
+    function markMoves() {
+      var items = el.moves.children;
+      for (var i = 0; i < items.length; i++) {
+        items[i].classList.toggle('facuta', i < replay.index);
+        items[i].classList.toggle('curenta', i === replay.index - 1 && replay.animating === null);
+        items[i].classList.toggle('in-curs', i === replay.animating);
+      }
+      var current = items[replay.animating !== null ? replay.animating : replay.index - 1];
+      if (current && typeof current.scrollIntoView === 'function') current.scrollIntoView({ block: 'nearest' });
+    }
+
+    function listMoves(moves) {
+      el.moves.textContent = '';
+      moves.forEach(function (token, i) {
+        var item = document.createElement('li');
+        item.textContent = facts.turns[token].notation;
+        item.title = 'Mutarea ' + (i + 1) + ': salt la poziția de după ea';
+        item.setAttribute('data-mutare', token);
+        item.addEventListener('click', function () { jumpTo(i + 1); });
+        el.moves.appendChild(item);
+      });
+    }
+
+    function showProblem(text) {
+      el.problem.textContent = text;
+      el.problem.hidden = !text;
+    }
+
+    function showError(text) {
+      el.errorText.textContent = text || '';
+      el.error.hidden = !text;
+    }
+
+    // ---- loading ----------------------------------------------------------
+
+    function unload() {
+      resetPlayback();
+      replay.start = null;
+      replay.state = null;
+      replay.moves = [];
+      replay.index = 0;
+      listMoves([]);
+      paint(null);
+      showError('');
+      showProgress();
+    }
+
+    // Loads the bytes of a page; fromSolve tells the watchers that the
+    // tutor's own solve wrote it.
+    function loadBytes(bytes, fromSolve) {
+      var page = core.readPage(bytes);
       unload();
-      showProblem('Fișierul „' + file.name + '” este prea mare pentru o pagină „Rezolv.htm” (peste 5 MB).');
-      return;
+      loadWatchers.forEach(function (w) { w(page.ok && fromSolve === true); });
+      if (!page.ok) {
+        showProblem(page.problem);
+        return page;
+      }
+      showProblem('');
+      replay.start = page.pos;
+      replay.moves = page.moves;
+      replay.hasError = page.error !== null;
+      listMoves(page.moves);
+      showError(page.error);
+      jumpTo(0);
+      return page;
     }
-    file.text().then(loadText, function () {
-      unload();
-      showProblem('Fișierul „' + file.name + '” nu a putut fi citit.');
-    });
-  }
 
-  // ---- input ----------------------------------------------------------------
-
-  function watchDrops() {
-    var zone = el.picker;
-    document.addEventListener('dragover', function (e) {
-      e.preventDefault();
-      zone.classList.add('peste');
-    });
-    document.addEventListener('dragleave', function (e) {
-      if (e.relatedTarget === null) zone.classList.remove('peste');
-    });
-    document.addEventListener('drop', function (e) {
-      e.preventDefault();
-      zone.classList.remove('peste');
-      if (e.dataTransfer && e.dataTransfer.files.length) loadFile(e.dataTransfer.files[0]);
-    });
-  }
-
-  function watchDragging() {
-    var last = null;
-    el.scene.addEventListener('pointerdown', function (e) {
-      last = { x: e.clientX, y: e.clientY };
-      el.scene.setPointerCapture(e.pointerId);
-      el.scene.classList.add('trage');
-    });
-    el.scene.addEventListener('pointermove', function (e) {
-      if (!last) return;
-      view.y += (e.clientX - last.x) * 0.5;
-      view.x = Math.max(-89, Math.min(89, view.x - (e.clientY - last.y) * 0.5));
-      last = { x: e.clientX, y: e.clientY };
-      applyView();
-    });
-    function release() {
-      last = null;
-      el.scene.classList.remove('trage');
+    function loadFile(file) {
+      if (!file) return;
+      el.fileName.textContent = file.name;
+      if (file.size > MAX_FILE_BYTES) {
+        unload();
+        showProblem('Fișierul „' + file.name + '” este prea mare pentru o pagină „Rezolv.htm” (peste 5 MB).');
+        return;
+      }
+      file.arrayBuffer().then(function (buffer) {
+        loadBytes(core.bytesOf(new Uint8Array(buffer)), false);
+      }, function () {
+        unload();
+        showProblem('Fișierul „' + file.name + '” nu a putut fi citit.');
+      });
     }
-    el.scene.addEventListener('pointerup', release);
-    el.scene.addEventListener('pointercancel', release);
-  }
 
-  function start() {
+    // ---- input ------------------------------------------------------------
+
+    function watchDrops() {
+      var zone = el.picker;
+      document.addEventListener('dragover', function (e) {
+        e.preventDefault();
+        zone.classList.add('peste');
+      });
+      document.addEventListener('dragleave', function (e) {
+        if (e.relatedTarget === null) zone.classList.remove('peste');
+      });
+      document.addEventListener('drop', function (e) {
+        e.preventDefault();
+        zone.classList.remove('peste');
+        if (e.dataTransfer && e.dataTransfer.files.length) loadFile(e.dataTransfer.files[0]);
+      });
+    }
+
+    function watchDragging() {
+      var last = null;
+      el.scene.addEventListener('pointerdown', function (e) {
+        last = { x: e.clientX, y: e.clientY };
+        el.scene.setPointerCapture(e.pointerId);
+        el.scene.classList.add('trage');
+      });
+      el.scene.addEventListener('pointermove', function (e) {
+        if (!last) return;
+        view.y += (e.clientX - last.x) * 0.5;
+        view.x = Math.max(-89, Math.min(89, view.x - (e.clientY - last.y) * 0.5));
+        last = { x: e.clientX, y: e.clientY };
+        applyView();
+      });
+      function release() {
+        last = null;
+        el.scene.classList.remove('trage');
+      }
+      el.scene.addEventListener('pointerup', release);
+      el.scene.addEventListener('pointercancel', release);
+    }
+
     el.cube = $('cub');
     el.scene = $('scena');
     el.moves = $('mutari');
@@ -374,16 +412,20 @@
     });
     watchDrops();
     watchDragging();
+
+    return {
+      // Loads the bytes of a Rezolv.htm page that a solve just wrote; gives
+      // the core's reading of it.
+      loadSolved: function (bytes) { return loadBytes(bytes, true); },
+      // Shows the position after the first index moves.
+      jumpTo: jumpTo,
+      // Told of every change of the position shown: (index, animating, codes).
+      watch: function (watcher) { watchers.push(watcher); },
+      // Told when a page is loaded: (ok and written by the tutor's solve).
+      watchLoads: function (watcher) { loadWatchers.push(watcher); },
+      facts: facts
+    };
   }
 
-  start();
-
-  window.QaroViewer = {
-    // Loads the text of a Rezolv.htm page that a solve just wrote.
-    loadSolved: function (text) { loadText(text, true); },
-    // Shows the position after the first index moves.
-    jumpTo: function (index) { jumpTo(index); },
-    watch: function (watcher) { watchers.push(watcher); },
-    watchLoads: function (watcher) { loadWatchers.push(watcher); }
-  };
-})();
+  root.QaroViewer = { create: create, screenTurnMatrix: screenTurnMatrix };
+})(this);

@@ -1,5 +1,5 @@
 // Headless Debian Chromium for the page's tests: one persistent context per
-// test file, pages opened from disk with a very short turn, and after each
+// test file, pages opened from disk with turns that take no time, and after each
 // test the checks that no script failed and nothing was asked of a network.
 'use strict';
 
@@ -13,7 +13,7 @@ const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 
 const PAGE = path.resolve(__dirname, '..', '..', 'index.html');
-const FAST_MS = 20;
+const FAST_MS = 0;
 const FLAGS = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync',
