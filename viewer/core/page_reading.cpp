@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "solver/catalogue.h"
+#include "text/page.h"
 #include "viewer/core/turn_answers.h"
 
 namespace qaro {
