@@ -5,6 +5,9 @@
   'use strict';
 
   var status = document.getElementById('stare-nucleu');
+  // The help words follow the device: a finger or a mouse.
+  var coarse = root.matchMedia && root.matchMedia('(pointer: coarse)').matches;
+  document.body.classList.add(coarse ? 'atingere' : 'mouse');
   root.QaroBridge.start(root.QaroCore).then(function (core) {
     var viewer = root.QaroViewer.create(core);
     root.QaroTutor.create(core, viewer);

@@ -6,9 +6,15 @@
 (function (root) {
   'use strict';
 
-  var CUBIE_SIZE = 58;
   var MAX_FILE_BYTES = 5 * 1024 * 1024;
   var START_VIEW = { x: -28, y: -36 };
+  // The view that shows a face being worked, with the up face and a side:
+  // the start view for the front, turned half round for the back.
+  var FACE_VIEWS = {
+    F: START_VIEW, B: { x: -28, y: 144 }, R: { x: -28, y: -60 }, L: { x: -28, y: 60 },
+    U: { x: -60, y: -36 }, D: { x: 50, y: -36 }
+  };
+  var VIEW_KEYS = { ArrowLeft: [0, -15], ArrowRight: [0, 15], ArrowUp: [15, 0], ArrowDown: [-15, 0] };
   // Screen sides of a cubie for each cube axis: [side at coordinate 1, side at 3].
   var SIDES = [['L', 'R'], ['D', 'U'], ['F', 'B']];
 
@@ -88,14 +94,15 @@
         }
       });
       el.cube.setAttribute('data-stare', codes || '');
+      paintBack(codes);
     }
 
     function place(motion, t) {
       var spin = motion ? 'matrix3d(' + screenTurnMatrix(motion, t).map(cssNumber).join(',') + ') ' : '';
       cubies.forEach(function (cubie) {
         var p = cubie.pos;
-        var offset = 'translate3d(' + (p[0] - 2) * CUBIE_SIZE + 'px,' +
-          (2 - p[1]) * CUBIE_SIZE + 'px,' + (2 - p[2]) * CUBIE_SIZE + 'px)';
+        var offset = 'translate3d(calc(var(--latura) * ' + (p[0] - 2) + '),calc(var(--latura) * ' +
+          (2 - p[1]) + '),calc(var(--latura) * ' + (2 - p[2]) + '))';
         var turning = motion && p[motion.axis] === motion.layer;
         cubie.node.style.transform = (turning ? spin : '') + offset;
       });
@@ -104,6 +111,72 @@
     function applyView() {
       el.cube.style.transform = 'rotateX(' + view.x + 'deg) rotateY(' + view.y + 'deg)';
       el.cube.setAttribute('data-vedere', Math.round(view.x) + ',' + Math.round(view.y));
+    }
+
+    function setView(to) {
+      view.x = to.x;
+      view.y = to.y;
+      applyView();
+    }
+
+    // The sticker face element of pos value index n.
+    function stickerFace(n) {
+      var s = facts.stickers[n];
+      var cubie = cubies[((s[2] - 1) * 3 + (s[3] - 1)) * 3 + (s[4] - 1)];
+      return cubie.faces[SIDES[s[5]][s[2 + s[5]] === 1 ? 0 : 1]];
+    }
+
+    var stickerOfCell = {};
+    facts.stickers.forEach(function (s, n) { stickerOfCell[s[0] + ',' + s[1]] = n; });
+
+    // Marks the stickers shown in the net cells [[row, column], ...] with
+    // the class name, and no others.
+    function mark(className, cells) {
+      cubies.forEach(function (cubie) {
+        Object.keys(cubie.faces).forEach(function (side) { cubie.faces[side].classList.remove(className); });
+      });
+      (cells || []).forEach(function (rc) { stickerFace(stickerOfCell[rc[0] + ',' + rc[1]]).classList.add(className); });
+    }
+
+    // The arrow on the centre of the face that the next (or turning) move
+    // turns, in the move's direction as seen from outside that face.
+    function showArrow() {
+      var at = replay.animating !== null ? replay.animating : replay.index;
+      var token = replay.start !== null && at < replay.moves.length ? replay.moves[at] : null;
+      cubies.forEach(function (cubie) {
+        Object.keys(cubie.faces).forEach(function (side) { cubie.faces[side].removeAttribute('data-sageata'); });
+      });
+      el.cube.setAttribute('data-sageata', token || '');
+      if (!token) return;
+      var motion = facts.turns[token];
+      var forward = replay.animating === null || replay.animating >= replay.index;
+      var centre = [2, 2, 2];
+      centre[motion.axis] = motion.layer;
+      var cubie = cubies[((centre[0] - 1) * 3 + (centre[1] - 1)) * 3 + (centre[2] - 1)];
+      var face = cubie.faces[SIDES[motion.axis][motion.layer === 1 ? 0 : 1]];
+      face.setAttribute('data-sageata', motion.clockwise === forward ? '\u21bb' : '\u21ba');
+    }
+
+    // The face B as seen from behind, beside the cube, so that the back
+    // can be followed without turning the view.
+    function buildBack() {
+      var holder = $('net-spate');
+      el.back = [];
+      facts.stickers.forEach(function (s, n) {
+        if (s[5] !== 2 || s[4] !== 3) return;
+        var cell = document.createElement('span');
+        cell.style.gridRow = String(4 - s[3]);
+        cell.style.gridColumn = String(4 - s[2]);
+        holder.appendChild(cell);
+        el.back.push({ node: cell, n: n });
+      });
+    }
+
+    function paintBack(codes) {
+      el.back.forEach(function (b) {
+        if (codes) b.node.setAttribute('data-cod', codes.charAt(b.n));
+        else b.node.removeAttribute('data-cod');
+      });
     }
 
     // ---- playing ----------------------------------------------------------
@@ -238,6 +311,7 @@
       el.counter.textContent = loaded ? 'mutarea ' + replay.index + ' din ' + n : 'Nicio pagină încărcată';
       el.where.textContent = loaded ? positionText(n) : '';
       markMoves();
+      showArrow();
       watchers.forEach(function (w) { w(replay.index, replay.animating, replay.state); });
       setEnabled(1, loaded && (replay.index > 0 || busy));
       setEnabled(2, loaded && replay.index > 0);
@@ -273,10 +347,14 @@
       el.moves.textContent = '';
       moves.forEach(function (token, i) {
         var item = document.createElement('li');
-        item.textContent = facts.turns[token].notation;
-        item.title = 'Mutarea ' + (i + 1) + ': salt la poziția de după ea';
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = facts.turns[token].notation;
+        button.setAttribute('aria-label', 'Mutarea ' + (i + 1) + ', ' + facts.turns[token].notation +
+          ': salt la poziția de după ea');
         item.setAttribute('data-mutare', token);
-        item.addEventListener('click', function () { jumpTo(i + 1); });
+        button.addEventListener('click', function () { jumpTo(i + 1); });
+        item.appendChild(button);
         el.moves.appendChild(item);
       });
     }
@@ -310,7 +388,7 @@
     function loadBytes(bytes, fromSolve) {
       var page = core.readPage(bytes);
       unload();
-      loadWatchers.forEach(function (w) { w(page.ok && fromSolve === true); });
+      loadWatchers.forEach(function (w) { w(page.ok, fromSolve === true); });
       if (!page.ok) {
         showProblem(page.problem);
         return page;
@@ -379,6 +457,14 @@
       }
       el.scene.addEventListener('pointerup', release);
       el.scene.addEventListener('pointercancel', release);
+      el.scene.addEventListener('keydown', function (e) {
+        var turn = VIEW_KEYS[e.key];
+        if (!turn) return;
+        e.preventDefault();
+        view.x = Math.max(-89, Math.min(89, view.x + turn[0]));
+        view.y += turn[1];
+        applyView();
+      });
     }
 
     el.cube = $('cub');
@@ -393,6 +479,7 @@
     el.fileName = $('nume-fisier');
     el.speed = $('durata');
     buildCube();
+    buildBack();
     unload();
     applyView();
     Object.keys(BUTTONS).forEach(function (n) {
@@ -405,11 +492,7 @@
     el.speed.addEventListener('input', function () {
       $('durata-valoare').textContent = el.speed.value + ' ms';
     });
-    $('vedere-initiala').addEventListener('click', function () {
-      view.x = START_VIEW.x;
-      view.y = START_VIEW.y;
-      applyView();
-    });
+    $('vedere-initiala').addEventListener('click', function () { setView(START_VIEW); });
     watchDrops();
     watchDragging();
 
@@ -419,10 +502,19 @@
       loadSolved: function (bytes) { return loadBytes(bytes, true); },
       // Shows the position after the first index moves.
       jumpTo: jumpTo,
+      // Takes the page away: no cube, no moves.
+      unload: unload,
       // Told of every change of the position shown: (index, animating, codes).
       watch: function (watcher) { watchers.push(watcher); },
-      // Told when a page is loaded: (ok and written by the tutor's solve).
+      // Told when a page is loaded: (read as a page, written by the tutor's solve).
       watchLoads: function (watcher) { loadWatchers.push(watcher); },
+      // Turns the view to face the face letter ("F", "B", ...).
+      face: function (letter) { if (FACE_VIEWS[letter]) setView(FACE_VIEWS[letter]); },
+      // Marks the piece being placed, or the faulty pieces, by net cells.
+      highlight: function (cells) { mark('evidentiat', cells); },
+      markFaulty: function (cells) { mark('rasucita', cells); },
+      // Steps one move forward, as button 5 does.
+      next: function () { queueStep(1); },
       facts: facts
     };
   }

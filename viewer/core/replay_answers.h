@@ -11,7 +11,8 @@
 namespace qaro {
 
 // {"stickers":[[row,column,x,y,z,axis] x 54 in pos order],
-//  "turns":{"F1":{"axis","layer","sense","to":[54],"notation":"F","page":"F","report":"F"},..}}
+//  "turns":{"F1":{"axis","layer","sense","to":[54],"clockwise","words" (UTF-8),
+//  "notation":"F","page":"F","report":"F"},..}}
 std::string ReplayFactsAnswer();
 
 // {"ok","problem","pos","moves":["F1",..],"error":text or null}; texts UTF-8.

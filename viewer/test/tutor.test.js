@@ -150,11 +150,23 @@ test('button 5 marks each move inside its sub-step, and a sub-step button jumps 
   await settled(page, first - 1);
 });
 
-test('an LF-only net gets the notice and its CR LF form reads as the net', async (t) => {
+test('an LF-only net in the box is read right the first time, and again on a second press', async (t) => {
   const page = await openTutor(t);
   const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(31, 12));
   await page.fill('#text-net', net.netText(grid).replace(/\r\n/g, '\n'));
-  await page.click('#citeste-text');
+  for (const round of [1, 2]) {
+    await page.click('#citeste-text');
+    assert.equal(await page.isHidden('#aviz-text'), true, `round ${round}: no notice`);
+    assert.equal(await page.isVisible('#text-nota'), true, `round ${round}: the CR LF reading is said`);
+    assert.equal(await text(page, '#text-citit'), grid.map((r) => r.join('')).join('\n'), `round ${round}`);
+    assert.equal((await downloaded(page, '#descarca-intrare')).bytes, net.netText(grid), `round ${round}`);
+  }
+});
+
+test('an LF-only file gets the notice and its CR LF form reads as the net', async (t) => {
+  const page = await openTutor(t);
+  const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(32, 12));
+  await page.setInputFiles('#fisier-net', writeScratch(browser, 'CUBE_IN.TXT', net.netText(grid).replace(/\r\n/g, '\n')));
   await page.waitForSelector('#aviz-text', { state: 'visible' });
   assert.match(await text(page, '#aviz-text-mesaj'), /doar cu LF/);
   await page.click('#forma-crlf');
