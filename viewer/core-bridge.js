@@ -47,9 +47,13 @@
       // The net's face cells: [row, column, x, y, z, axis] each.
       layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); },
       // The stickers of a pos value as [row, column, x, y, z, axis], and per
-      // applet token its axis, layer, sense, where each sticker goes and its
-      // spellings.
-      replayFacts: function () { return JSON.parse(core.UTF8ToString(core._qaro_replay_facts())); },
+      // applet token its axis, layer, sense, where each sticker goes, its
+      // sense as seen from outside, its meaning in words and its spellings.
+      replayFacts: function () {
+        var facts = JSON.parse(core.UTF8ToString(core._qaro_replay_facts()));
+        Object.keys(facts.turns).forEach(function (token) { facts.turns[token].words = textOf(facts.turns[token].words); });
+        return facts;
+      },
       // The reading of a Rezolv.htm page: {ok, problem, pos, moves, error},
       // its texts as characters.
       readPage: function (bytes) {

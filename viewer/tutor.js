@@ -523,7 +523,7 @@
         at = move[1] + turn.report.length;
       });
       el.stepText.appendChild(document.createTextNode(step.text.slice(at)));
-      if (markedSpan) el.stepText.scrollTop = Math.max(0, markedSpan.offsetTop - el.stepText.offsetTop - 40);
+      if (markedSpan) el.stepText.scrollTop = Math.max(0, markedSpan.offsetTop - 40);
       else if (k !== lastShownStep) el.stepText.scrollTop = 0;
       var buttons = el.steps.querySelectorAll('button');
       for (var b = 0; b < buttons.length; b++) {
@@ -544,6 +544,8 @@
     function showFollow(index, animating) {
       var next = nextMove(animating !== null ? animating : index);
       el.follow.hidden = !el.followMode.checked;
+      // How to hold the cube is said once, before the first move.
+      el.holding.hidden = index > 0 || animating !== null;
       if (!next) {
         el.followSentence.textContent = 'Gata: toate mutările au fost făcute.';
         el.followNotation.textContent = '';

@@ -340,7 +340,14 @@
         items[i].classList.toggle('in-curs', i === replay.animating);
       }
       var current = items[replay.animating !== null ? replay.animating : replay.index - 1];
-      if (current && typeof current.scrollIntoView === 'function') current.scrollIntoView({ block: 'nearest' });
+      // Only the list scrolls: the page stays where the person reads.
+      var shown = current && current.firstChild;
+      if (shown) {
+        var top = shown.offsetTop;
+        if (top < el.moves.scrollTop || top + shown.offsetHeight > el.moves.scrollTop + el.moves.clientHeight) {
+          el.moves.scrollTop = Math.max(0, top - el.moves.clientHeight / 2);
+        }
+      }
     }
 
     function listMoves(moves) {
