@@ -19,18 +19,17 @@ struct CornerRow {
   Moves front_insertion;     // the B facet at the waiting slot shows the F colour
   Moves side_insertion;      // it shows the side colour
   Moves vertical_insertion;  // it shows the vertical colour
-  bool extra_line_end;       // the last corner's text ends with an empty line
 };
 
 constexpr CornerRow kCornerRows[] = {
     {kLUF, text::kToLeftUpFront, kLUB, 'L', 'U',
-     "U B' U' L' B B L", "B U B' U'", "B' L' B L", false},
+     "U B' U' L' B B L", "B U B' U'", "B' L' B L"},
     {kRUF, text::kToRightUpFront, kRUB, 'R', 'U',
-     "U' B U R B B R'", "B' U' B U", "B R B' R'", false},
+     "U' B U R B B R'", "B' U' B U", "B R B' R'"},
     {kLDF, text::kToLeftDownFront, kLDB, 'L', 'D',
-     "D' B D L B B L'", "B' D' B D", "B L B' L'", false},
+     "D' B D L B B L'", "B' D' B D", "B L B' L'"},
     {kRDF, text::kToRightDownFront, kRDB, 'R', 'D',
-     "D B' D' R' B B R", "B D B' D'", "B' R' B R", true},
+     "D B' D' R' B B R", "B D B' D'", "B' R' B R"},
 };
 
 // Takes a front corner into the back layer, chosen by where it is.
@@ -77,8 +76,6 @@ void PlaceFrontCorner(Run& run, int row_index) {
       WaitAndInsert(run, row, run.Search(row.home));
     }
   }
-  if (row.extra_line_end) run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

@@ -223,7 +223,6 @@ void PlaceDownFrontEdge(Run& run, int) {
     if (run.Facet(kDF, 'F') != run.FaceColour('F')) run.Perform("D F' R F");
     run.EndLine();
   }
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

@@ -110,18 +110,12 @@ void PlaceLastCorners(Run& run, int) {
   }
   where = run.Search(kRDB);
   if (where.y == 3) run.Perform(kRightCornerSwap);
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
 }
 
 void OrientLastCorners(Run& run, int) {
   const std::optional<TwistChoice> choice = SearchTwists(ReadTwists(run));
   if (!choice) run.ErrorExit(Stop::kCornerTwist);
   TwistApply(run, *choice);
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

@@ -24,7 +24,8 @@ bool IsFlipped(const Run& run, Position slot, char other_face) {
   return run.Facet(slot, 'B') == run.FaceColour(other_face);
 }
 
-void EndSubStep(Run& run) {
+// III.d's first two checks each end like a sub-step of their own.
+void EndCheck(Run& run) {
   run.EndLine();
   run.EndLine();
   run.ReportCheckpoint();
@@ -50,18 +51,17 @@ void PlaceLastEdges(Run& run, int) {
   run.EndLine();
   w = run.Search(kRB);
   if (w.x < 3) run.ErrorExit(Stop::kEdgePosition);
-  EndSubStep(run);
 }
 
 void OrientLastEdges(Run& run, int) {
   if (IsFlipped(run, kLB, 'L')) run.Perform(kEdgePairFlip);
-  EndSubStep(run);
+  EndCheck(run);
   if (IsFlipped(run, kDB, 'D')) {
     run.Perform("B'");
     run.Perform(kEdgePairFlip);
     run.Perform("B");
   }
-  EndSubStep(run);
+  EndCheck(run);
   const bool right_flipped = IsFlipped(run, kRB, 'R');
   const bool up_flipped = IsFlipped(run, kUB, 'U');
   if (right_flipped && up_flipped) {

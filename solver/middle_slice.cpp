@@ -66,9 +66,6 @@ void PlaceSliceEdge(Run& run, int row_index) {
       WaitAndInsert(run, row, where, row.other_stop, row.other_insertion);
     }
   }
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro
