@@ -34,19 +34,20 @@ constexpr CornerRow kCornerRows[] = {
 
 // Takes a front corner into the back layer, chosen by where it is.
 Moves LiftSequence(const Position& where) {
-  if (where.y == 1) {
-    if (where.x == 1) return "D' B D";
+  if (InDownSlice(where)) {
+    if (InLeftSlice(where)) return "D' B D";
     return "D B D'";
   }
-  if (where.x == 1) return "U B U'";
+  if (InLeftSlice(where)) return "U B U'";
   return "U' B U";
 }
 
 // The piece is in the back layer: B turns until it waits behind home, then
 // the insertion its back-facing colour asks for, and the line end.
 void WaitAndInsert(Run& run, const CornerRow& row, Position where) {
-  // A back corner is at the waiting slot exactly when its x and y match.
-  while (where.x != row.waiting.x || where.y != row.waiting.y) {
+  // The piece is in the back slice, so it waits at the slot once it stands
+  // behind home.
+  while (Behind(where) != row.waiting) {
     run.Perform("B");
     where = run.Search(row.home);
   }
@@ -67,10 +68,10 @@ void PlaceFrontCorner(Run& run, int row_index) {
   const CornerRow& row = kCornerRows[row_index];
   const Position where = run.Search(row.home);
   if (!run.IsHome(row.home)) {
-    if (where.z == 3) {
+    if (InBackSlice(where)) {
       run.Write(row.message);
       WaitAndInsert(run, row, where);
-    } else if (where.z == 1) {
+    } else if (InFrontSlice(where)) {
       run.Write(row.message);
       run.Perform(LiftSequence(where));
       WaitAndInsert(run, row, run.Search(row.home));

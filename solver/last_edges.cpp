@@ -35,22 +35,22 @@ void EndCheck(Run& run) {
 
 void PlaceLastEdges(Run& run, int) {
   Position w = run.Search(kLB);
-  if (w.y == 2) {
-    if (w.x == 3) run.Perform(kLeftEdgeFromRight);
-  } else if (w.y == 1) {
+  if (BetweenUpAndDown(w)) {
+    if (InRightSlice(w)) run.Perform(kLeftEdgeFromRight);
+  } else if (InDownSlice(w)) {
     run.Perform(kLeftEdgeFromDown);
-  } else if (w.y == 3) {
+  } else if (InUpSlice(w)) {
     run.Perform(kLeftEdgeFromUp);
   }
   w = run.Search(kDB);
-  if (w.y == 2) {
+  if (BetweenUpAndDown(w)) {
     run.Perform(kDownEdgeFromRight);
-  } else if (w.y == 3) {
+  } else if (InUpSlice(w)) {
     run.Perform(kDownEdgeFromUp);
   }
   run.EndLine();
   w = run.Search(kRB);
-  if (w.x < 3) run.ErrorExit(Stop::kEdgePosition);
+  if (!InRightSlice(w)) run.ErrorExit(Stop::kEdgePosition);
 }
 
 void OrientLastEdges(Run& run, int) {
