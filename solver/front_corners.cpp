@@ -44,7 +44,7 @@ Moves LiftSequence(const Position& where) {
 
 // The piece is in the back layer: B turns until it waits behind home, then
 // the insertion its back-facing colour asks for, and the line end.
-void WaitAndInsert(Run& run, const CornerRow& row, Position where) {
+void BringBehindHomeAndInsert(Run& run, const CornerRow& row, Position where) {
   // The piece is in the back slice, so it waits at the slot once it stands
   // behind home.
   while (Behind(where) != row.waiting) {
@@ -70,11 +70,11 @@ void PlaceFrontCorner(Run& run, int row_index) {
   if (!run.IsHome(row.home)) {
     if (InBackSlice(where)) {
       run.Write(row.message);
-      WaitAndInsert(run, row, where);
+      BringBehindHomeAndInsert(run, row, where);
     } else if (InFrontSlice(where)) {
       run.Write(row.message);
       run.Perform(LiftSequence(where));
-      WaitAndInsert(run, row, run.Search(row.home));
+      BringBehindHomeAndInsert(run, row, run.Search(row.home));
     }
   }
 }

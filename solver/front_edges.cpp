@@ -100,9 +100,9 @@ void BringUpFrontEdgeFromOuterSlice(Run& run, const OuterSliceRow& row, Position
   run.EndLine();
 }
 
-// The LF piece is home; flipped, it is turned over and the line stays open
-// for the next heading.
-void CheckLeftFrontEdge(Run& run) {
+// The LF piece stands in its slot: when it is flipped it is turned over,
+// and the line stays open for the next heading.
+void TurnOverLeftFrontEdgeIfFlipped(Run& run) {
   if (run.Facet(kLF, 'F') == run.FaceColour('F')) {
     run.WriteLine(text::kLeftFrontHome);
   } else {
@@ -138,14 +138,14 @@ void PlaceLeftFrontEdge(Run& run, int) {
     run.Write(text::kLeftToLeftFront);
     TurnUntil(run, "L", kLF, where, [](Position p) { return !InFrontSlice(p); });
     run.EndLine();
-    CheckLeftFrontEdge(run);
+    TurnOverLeftFrontEdgeIfFlipped(run);
   } else if (InRightSlice(where)) {
     run.WriteLine(text::kFoundInRight);
     run.Write(text::kRightToLeftFront);
     TurnUntil(run, "R", kLF, where, [](Position p) { return !InDownSlice(p); });
     run.Perform("D D L'");
     run.EndLine();
-    CheckLeftFrontEdge(run);
+    TurnOverLeftFrontEdgeIfFlipped(run);
   } else if (BetweenLeftAndRight(where)) {
     if (!InFrontSlice(where)) {
       run.Write(text::kBackToDownFront);

@@ -40,7 +40,7 @@ Moves ExtractionSequence(const Position& where) {
 }
 
 // B turns until the back-layer piece waits at stop, then the insertion.
-void WaitAndInsert(Run& run, const SliceRow& row, Position where, Position stop,
+void BringToStopAndInsert(Run& run, const SliceRow& row, Position where, Position stop,
                    Moves insertion) {
   while (where != stop) {
     run.Perform("B");
@@ -60,9 +60,9 @@ void PlaceSliceEdge(Run& run, int row_index) {
       where = run.Search(row.target);
     }
     if (run.Facet(Behind(where), 'B') == run.FaceColour(row.side_face)) {
-      WaitAndInsert(run, row, where, row.side_stop, row.side_insertion);
+      BringToStopAndInsert(run, row, where, row.side_stop, row.side_insertion);
     } else {
-      WaitAndInsert(run, row, where, row.other_stop, row.other_insertion);
+      BringToStopAndInsert(run, row, where, row.other_stop, row.other_insertion);
     }
   }
 }

@@ -85,7 +85,8 @@ class Run {
   // message.
   [[noreturn]] void ErrorExit(Stop stop);
 
-  // The net, cube, goal and applet codes read from the input.
+  // The net, cube, goal and applet codes read from the input; every picture
+  // redraws the net's face cells from the cube, its frame stays as read.
   CubeData data;
   // The first block of the input file, for hints on its form.
   std::string input_start;
