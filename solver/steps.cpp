@@ -10,25 +10,33 @@ namespace {
 using enum HeadingEnd;
 using enum Phase;
 
+// The endings: none, where the next heading follows on (I.b leaves its line
+// open for I.c's heading); the picture alone; line ends and the picture.
+constexpr SubStepEnding kNone = {0, false};
+constexpr SubStepEnding kPicture = {0, true};
+constexpr SubStepEnding kLineEndAndPicture = {1, true};
+constexpr SubStepEnding kTwoLineEndsAndPicture = {2, true};
+
 constexpr SubStep kSubSteps[] = {
-    {kPas0, "Pas 0.1", "", kLineEnd, CheckCentreColours, 0},
-    {kPas0, "Pas 0.2", "", kLineEnd, CheckPieces, 0},
-    {kI, "I.a", text::kHeadingIa, kLineEnd, PlaceUpFrontEdge, 0},
-    {kI, "I.b", text::kHeadingIb, kLineEnd, PlaceLeftFrontEdge, 0},
-    {kI, "I.c", text::kHeadingIc, kLineEnd, PlaceRightFrontEdge, 0},
-    {kI, "I.d", text::kHeadingId, kLineEnd, PlaceDownFrontEdge, 0},
-    {kI, "I.e", text::kHeadingIe, kLineEnd, PlaceFrontCorner, 0},
-    {kI, "I.f", text::kHeadingIf, kLineEnd, PlaceFrontCorner, 1},
-    {kI, "I.g", text::kHeadingIg, kLineEnd, PlaceFrontCorner, 2},
-    {kI, "I.h", text::kHeadingIh, kLineEnd, PlaceFrontCorner, 3},
-    {kII, "II.a", text::kHeadingIIa, kOpen, PlaceSliceEdge, 0},
-    {kII, "II.b", text::kHeadingIIb, kOpen, PlaceSliceEdge, 1},
-    {kII, "II.c", text::kHeadingIIc, kOpen, PlaceSliceEdge, 2},
-    {kII, "II.d", text::kHeadingIId, kOpen, PlaceSliceEdge, 3},
-    {kIII, "III.a", text::kHeadingIIIa, kOpen, PlaceLastCorners, 0},
-    {kIII, "III.b", text::kHeadingIIIb, kLineEnd, OrientLastCorners, 0},
-    {kIII, "III.c", text::kHeadingIIIc, kLineEnd, PlaceLastEdges, 0},
-    {kIII, "III.d", text::kHeadingIIId, kLineEnd, OrientLastEdges, 0},
+    {kPas0, "Pas 0.1", "", kLineEnd, CheckCentreColours, 0, kNone},
+    {kPas0, "Pas 0.2", "", kLineEnd, CheckPieces, 0, kNone},
+    {kI, "I.a", text::kHeadingIa, kLineEnd, PlaceUpFrontEdge, 0, kNone},
+    {kI, "I.b", text::kHeadingIb, kLineEnd, PlaceLeftFrontEdge, 0, kNone},
+    {kI, "I.c", text::kHeadingIc, kLineEnd, PlaceRightFrontEdge, 0, kNone},
+    {kI, "I.d", text::kHeadingId, kLineEnd, PlaceDownFrontEdge, 0, kPicture},
+    {kI, "I.e", text::kHeadingIe, kLineEnd, PlaceFrontCorner, 0, kPicture},
+    {kI, "I.f", text::kHeadingIf, kLineEnd, PlaceFrontCorner, 1, kPicture},
+    {kI, "I.g", text::kHeadingIg, kLineEnd, PlaceFrontCorner, 2, kPicture},
+    {kI, "I.h", text::kHeadingIh, kLineEnd, PlaceFrontCorner, 3, kLineEndAndPicture},
+    {kII, "II.a", text::kHeadingIIa, kOpen, PlaceSliceEdge, 0, kTwoLineEndsAndPicture},
+    {kII, "II.b", text::kHeadingIIb, kOpen, PlaceSliceEdge, 1, kTwoLineEndsAndPicture},
+    {kII, "II.c", text::kHeadingIIc, kOpen, PlaceSliceEdge, 2, kTwoLineEndsAndPicture},
+    {kII, "II.d", text::kHeadingIId, kOpen, PlaceSliceEdge, 3, kTwoLineEndsAndPicture},
+    {kIII, "III.a", text::kHeadingIIIa, kOpen, PlaceLastCorners, 0, kTwoLineEndsAndPicture},
+    {kIII, "III.b", text::kHeadingIIIb, kLineEnd, OrientLastCorners, 0, kTwoLineEndsAndPicture},
+    {kIII, "III.c", text::kHeadingIIIc, kLineEnd, PlaceLastEdges, 0, kTwoLineEndsAndPicture},
+    // Its two pictures stand between its checks, in its procedure.
+    {kIII, "III.d", text::kHeadingIIId, kLineEnd, OrientLastEdges, 0, kNone},
 };
 
 struct PhaseHeading {
@@ -67,6 +75,8 @@ void RunSubStep(Run& run, const SubStep& step, Phase previous) {
   }
   WriteHeading(run, step.heading, step.heading_end);
   step.work(run, step.row);
+  for (int i = 0; i < step.ending.line_ends; ++i) run.EndLine();
+  if (step.ending.picture) run.ReportCheckpoint();
 }
 
 void RunSubSteps(Run& run) {

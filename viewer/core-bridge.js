@@ -15,13 +15,6 @@
     return out;
   }
 
-  // A UTF-8 text the core answered, as the characters it spells.
-  function textOf(bytes) {
-    var array = new Uint8Array(bytes.length);
-    for (var i = 0; i < bytes.length; i++) array[i] = bytes.charCodeAt(i);
-    return new TextDecoder().decode(array);
-  }
-
   function wrap(core) {
     // Copies the bytes into the module's memory, calls, and frees them again.
     function call(name, bytes) {
@@ -49,27 +42,17 @@
       // The stickers of a pos value as [row, column, x, y, z, axis], and per
       // applet token its axis, layer, sense, where each sticker goes, its
       // sense as seen from outside, its meaning in words and its spellings.
-      replayFacts: function () {
-        var facts = JSON.parse(core.UTF8ToString(core._qaro_replay_facts()));
-        Object.keys(facts.turns).forEach(function (token) { facts.turns[token].words = textOf(facts.turns[token].words); });
-        return facts;
-      },
+      replayFacts: function () { return JSON.parse(core.UTF8ToString(core._qaro_replay_facts())); },
       // The reading of a Rezolv.htm page: {ok, problem, pos, moves, error},
       // its texts as characters.
-      readPage: function (bytes) {
-        var page = call('qaro_read_page', bytes);
-        page.problem = textOf(page.problem);
-        if (page.error !== null) page.error = textOf(page.error);
-        return page;
-      },
+      readPage: function (bytes) { return call('qaro_read_page', bytes); },
       // The 54 codes of a pos value after a move value.
       codesAfter: function (codes, moves) {
         var after = call('qaro_codes_after', codes + moves);
         if (!after.ok) throw new Error('not a pos value and move value: ' + codes + ' ' + moves);
         return after.codes;
       },
-      bytesOf: bytesOf,
-      textOf: textOf
+      bytesOf: bytesOf
     };
   }
 

@@ -15,14 +15,6 @@
   var LETTERS = 'VBRAPG';
   var FRAGMENT = '#net=';
 
-  // What a stop in each sub-step means for a real cube.
-  var STOP_MEANINGS = {
-    'Pas 0.1': 'Două centre au aceeași culoare: pe un cub adevărat cele șase centre au șase culori diferite.',
-    'Pas 0.2': 'Un pătrățel nu poate fi acolo: o piesă are culori pe care nicio piesă a cubului nu le are, apare de două ori sau are culorile în ordine de oglindă.',
-    'III.b': 'Un colț este răsucit: pe un cub adevărat asta se întâmplă doar dacă un colț a fost scos și pus la loc rotit.',
-    'III.c': 'Două piese sunt schimbate între ele: pe un cub adevărat asta se întâmplă doar dacă piesele au fost scoase și puse invers.',
-    'III.d': 'O muchie este întoarsă: pe un cub adevărat asta se întâmplă doar dacă muchia a fost scoasă și pusă la loc invers.'
-  };
   var PIECE_PROBLEMS = {
     necunoscuta: 'are culori pe care nicio piesă a cubului nu le are',
     dubla: 'are aceleași culori ca altă piesă a desfășuratei',
@@ -231,10 +223,10 @@
         el.counts.appendChild(item);
       }
       if (check.others > 0) el.counts.appendChild(make('li', 'fara-culoare', 'fără culoare: ' + check.others));
-      el.centres.textContent = check.stop === 'Pas 0.1'
+      el.centres.textContent = check.stop === 'centre-la-fel'
         ? 'Centrele nu au șase culori diferite.'
         : 'Centrele au șase culori diferite.';
-      el.centres.classList.toggle('problema', check.stop === 'Pas 0.1');
+      el.centres.classList.toggle('problema', check.stop === 'centre-la-fel');
       el.pieces.textContent = '';
       check.pieces.forEach(function (p) {
         var item = make('li', '', 'Piesa din ' + p.place + ' ' + PIECE_PROBLEMS[p.kind] + '.');
@@ -322,19 +314,16 @@
       return read;
     }
 
-    // The bytes of a file, read as the program reads them, with the notices
-    // the file deserves.
+    // The bytes of a file, read as the program reads them, with what the
+    // program would say of them on standard error, and the CR LF form
+    // offered when the core finds one that differs.
     function readFileBytes(bytes) {
       pendingText = bytes;
-      var notes = [];
-      if (bytes.substr(0, 3) === '\u00ef\u00bb\u00bf') {
-        notes.push('Fișierul începe cu un marcaj UTF-8 (BOM), pe care programul îl citește ca trei caractere ale primului rând.');
-      }
-      if (/(^|[^\r])\n/.test(bytes)) {
-        notes.push('Rândurile se termină doar cu LF; programul cere CR LF la capătul fiecărui rând, altfel citește tot textul ca un singur rând.');
-      }
-      el.textNoticeText.textContent = notes.join(' ');
-      el.textNotice.hidden = notes.length === 0;
+      var diagnosis = core.solve(bytes).diagnosis;
+      var made = core.netFromText(bytes);
+      el.textNoticeText.textContent = diagnosis;
+      el.textNotice.hidden = diagnosis === '';
+      $('forma-crlf').hidden = !(made.ok && made.net !== bytes);
       showSmallError(el.textError, '');
       showSmallError(el.textNote, '');
       paintNet(showReading(bytes));
@@ -422,10 +411,9 @@
       });
       listSteps();
       showSmallError(el.solveNote, '');
-      var stop = solved.end === 'oprit' && steps.length ? steps[steps.length - 1].name : '';
       var page = solved.files['Rezolv.htm'] !== undefined ? V.loadSolved(solved.files['Rezolv.htm']) : null;
       el.solveErrorText.textContent = solved.end === 'fisier' ? solved.console : (page && page.error) || '';
-      el.solveMeaning.textContent = STOP_MEANINGS[stop] || '';
+      el.solveMeaning.textContent = solved.meaning;
       el.solveError.hidden = solved.end === 'rezolvat';
       el.downloads.hidden = false;
       ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'].forEach(function (name) {

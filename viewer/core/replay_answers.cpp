@@ -78,7 +78,8 @@ std::string ReplayFactsAnswer() {
       out.append(std::to_string(motion.to[n]));
     }
     out.append(std::string("],\"clockwise\":") + (IsClockwise(row) ? "true" : "false") + ",");
-    AppendField(out, "words", WordsOf(row));
+    out.append("\"words\":");
+    AppendJsonText(out, WordsOf(row));
     out.push_back(',');
     AppendField(out, "notation", row.notation);
     out.push_back(',');
@@ -94,7 +95,8 @@ std::string ReplayFactsAnswer() {
 std::string PageReadingAnswer(std::string_view page) {
   const PageReading reading = ReadPage(page);
   std::string out = std::string("{\"ok\":") + (reading.ok ? "true" : "false") + ",";
-  AppendField(out, "problem", reading.problem);
+  out.append("\"problem\":");
+  AppendJsonText(out, reading.problem);
   out.push_back(',');
   AppendField(out, "pos", reading.pos);
   out.append(",\"moves\":[");
@@ -104,7 +106,7 @@ std::string PageReadingAnswer(std::string_view page) {
   }
   out.append("],\"error\":");
   if (reading.error) {
-    AppendJsonString(out, *reading.error);
+    AppendJsonText(out, *reading.error);
   } else {
     out.append("null");
   }

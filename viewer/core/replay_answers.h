@@ -11,11 +11,12 @@
 namespace qaro {
 
 // {"stickers":[[row,column,x,y,z,axis] x 54 in pos order],
-//  "turns":{"F1":{"axis","layer","sense","to":[54],"clockwise","words" (UTF-8),
+//  "turns":{"F1":{"axis","layer","sense","to":[54],"clockwise","words",
 //  "notation":"F","page":"F","report":"F"},..}}
 std::string ReplayFactsAnswer();
 
-// {"ok","problem","pos","moves":["F1",..],"error":text or null}; texts UTF-8.
+// {"ok","problem","pos","moves":["F1",..],"error":text or null}; problem and
+// error as the characters they spell.
 std::string PageReadingAnswer(std::string_view page);
 
 // bytes are 54 codes, then a move value: {"ok","codes"}.

@@ -12,12 +12,12 @@ namespace {
 TEST(ReplayFactsAnswerTest, EachTokenSaysItsMoveInWordsAndItsSense) {
   const std::string answer = ReplayFactsAnswer();
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"\"F1\":", "\"clockwise\":true,\"words\":\"fa\\u00c8\\u009ba din fa\\u00c8\\u009b\\u00c4\\u0083, \\u00c3\\u00aen sensul acelor de ceasornic\""},
-      {"\"R3\":", "\"clockwise\":false,\"words\":\"fa\\u00c8\\u009ba din dreapta, \\u00c3\\u00aen sens invers acelor de ceasornic\""},
-      {"\"U3\":", "\"words\":\"fa\\u00c8\\u009ba de sus, \\u00c3\\u00aen sens invers"},
-      {"\"D1\":", "\"words\":\"fa\\u00c8\\u009ba de jos, \\u00c3\\u00aen sensul"},
-      {"\"B1\":", "\"words\":\"fa\\u00c8\\u009ba din spate, "},
-      {"\"L3\":", "\"words\":\"fa\\u00c8\\u009ba din st\\u00c3\\u00a2nga, "},
+      {"\"F1\":", "\"clockwise\":true,\"words\":\"fa\\u021ba din fa\\u021b\\u0103, \\u00een sensul acelor de ceasornic\""},
+      {"\"R3\":", "\"clockwise\":false,\"words\":\"fa\\u021ba din dreapta, \\u00een sens invers acelor de ceasornic\""},
+      {"\"U3\":", "\"words\":\"fa\\u021ba de sus, \\u00een sens invers"},
+      {"\"D1\":", "\"words\":\"fa\\u021ba de jos, \\u00een sensul"},
+      {"\"B1\":", "\"words\":\"fa\\u021ba din spate, "},
+      {"\"L3\":", "\"words\":\"fa\\u021ba din st\\u00e2nga, "},
   };
   for (const auto& [token, words] : cases) {
     const std::size_t at = answer.find(token);
