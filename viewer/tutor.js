@@ -70,13 +70,15 @@
       net = [];
       for (var r = 0; r < ROWS; r++) net.push(rows.substr(r * COLS, COLS).split(''));
       blocked = false;
+      el.solve.disabled = false;
       showSmallError(el.solveNote, '');
       if (before !== null && before !== rows) clearSolution();
       showNet();
     }
 
-    function setNetText(text) {
-      setNet(text.split(CRLF).join(''));
+    // The nine rows of a net the core made, as the core reads them.
+    function rowsOf(text) {
+      return core.checkNet(text).grid;
     }
 
     // A change made by painting, which undo can take back.
@@ -102,7 +104,7 @@
     // Where a cell stands on a narrow screen: the cross upright, the back
     // drawn under the down face, turned half round.
     function narrowPlace(c) {
-      if (c[1] >= 10) return [16 - c[0], 16 - c[1]];
+      if (c[5] === 2 && c[4] === 3) return [16 - c[0], 16 - c[1]];
       return [c[0], c[1]];
     }
 
@@ -281,11 +283,12 @@
       var made = core.netFromScramble(toBytes(el.scramble.value));
       showSmallError(el.scrambleError, made.ok ? '' : made.error);
       if (made.ok) {
-        paintNet(made.net.split(CRLF).join(''));
+        paintNet(rowsOf(made.net));
         return;
       }
-      blocked = true;
       clearSolution();
+      blocked = true;
+      el.solve.disabled = true;
       showSmallError(el.solveNote, 'Amestecul nu a putut fi citit: corectați-l sau introduceți cubul altfel înainte de „Rezolvă”.');
     }
 
@@ -612,12 +615,12 @@
     setRoving(layout[0]);
 
     var shared = netOfFragment(String(location.hash));
-    setNet(shared !== null ? shared : core.netFromScramble('').net.split(CRLF).join(''));
+    setNet(shared !== null ? shared : rowsOf(core.netFromScramble('').net));
     if (location.hash && shared === null) {
       showSmallError(el.solveNote, 'Legătura deschisă nu conține o desfășurată: a rămas cubul rezolvat.');
     }
     showHistory();
-    $('cub-rezolvat').addEventListener('click', function () { paintNet(core.netFromScramble('').net.split(CRLF).join('')); });
+    $('cub-rezolvat').addEventListener('click', function () { paintNet(rowsOf(core.netFromScramble('').net)); });
     $('goleste').addEventListener('click', function () { paintNet(blankRows(UNPAINTED)); });
     $('anuleaza-pictare').addEventListener('click', function () { undo(strokes.back, strokes.forward); });
     $('reface-pictare').addEventListener('click', function () { undo(strokes.forward, strokes.back); });
@@ -684,7 +687,7 @@
       highlightNet('evidentiat', []);
       setFollowing(true);
     });
-    el.solve.disabled = false;
+    el.solve.disabled = blocked;
     var status = $('stare-nucleu');
     status.textContent = 'Programul este gata.';
     status.setAttribute('data-gata', 'da');

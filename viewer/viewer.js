@@ -71,6 +71,7 @@
           for (var z = 1; z <= 3; z++) {
             var node = document.createElement('div');
             node.className = 'cubie';
+            node.setAttribute('data-poz', '' + x + y + z);
             var faces = {};
             'FBRLUD'.split('').forEach(function (side) {
               var face = document.createElement('div');
