@@ -126,7 +126,7 @@
         node.style.setProperty('--r', String(c[0]));
         node.style.setProperty('--c', String(c[1]));
         node.style.setProperty('--rn', String(narrow[0]));
-        node.style.setProperty('--cn', String(narrow[1] - 3));
+        node.style.setProperty('--cn', String(narrow[1]));
         holder.appendChild(node);
         cells[c[0] + ',' + c[1]] = node;
       });

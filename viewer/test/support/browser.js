@@ -24,12 +24,15 @@ function chromiumPath() {
   return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Starts the browser before the file's tests and closes it after them.
+// Starts the browser before the file's tests and closes it after them: one
+// persistent context for the pages of most tests, and a browser for tests
+// that need contexts of their own (a screen size, touch, reduced motion).
 function useBrowser() {
   const shared = { context: null, outsideRequests: [], scratch: fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-e2e-')) };
   let profile;
   test.before(async () => {
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-profile-'));
+    shared.browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: ['--headless', ...FLAGS] });
     shared.context = await chromium.launchPersistentContext(profile, {
       executablePath: chromiumPath(),
       headless: true,
@@ -41,6 +44,7 @@ function useBrowser() {
   });
   test.after(async () => {
     if (shared.context) await shared.context.close();
+    if (shared.browser) await shared.browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
     fs.rmSync(shared.scratch, { recursive: true, force: true });
   });
