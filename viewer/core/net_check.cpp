@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "net/net.h"
+#include "solver/validation.h"
 
 namespace qaro {
 
@@ -47,20 +48,32 @@ bool MatchesSomeGoalPiece(const CubeData& data, const Cubie& cubie) {
   return false;
 }
 
+bool IsCorner(int x, int y, int z) { return x != 2 && y != 2 && z != 2; }
+
+// Every copy of a duplicated piece is named: which of them is the wrong one
+// only the person holding the cube can tell.
 void FindImpossiblePieces(const CubeData& data, std::vector<ImpossiblePiece>& pieces) {
-  std::vector<Cubie> seen;
+  auto copies = [&data](const Cubie& cubie) {
+    int count = 0;
+    for (int x = 1; x <= 3; ++x)
+      for (int y = 1; y <= 3; ++y)
+        for (int z = 1; z <= 3; ++z)
+          if (IsPlace(x, y, z) && !IsCentre(x, y, z) &&
+              SameColourSet(cubie, data.cube_state.at(x, y, z)))
+            ++count;
+    return count;
+  };
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z) {
         if (!IsPlace(x, y, z) || IsCentre(x, y, z)) continue;
         const Cubie& cubie = data.cube_state.at(x, y, z);
-        bool twice = false;
-        for (const Cubie& earlier : seen) twice = twice || SameColourSet(earlier, cubie);
-        seen.push_back(cubie);
         if (!MatchesSomeGoalPiece(data, cubie)) {
           pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kUnknown, CellsOf(x, y, z)});
-        } else if (twice) {
+        } else if (copies(cubie) > 1) {
           pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kTwice, CellsOf(x, y, z)});
+        } else if (IsCorner(x, y, z) && !CornerIsReal(data, x, y, z)) {
+          pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kMirrored, CellsOf(x, y, z)});
         }
       }
 }

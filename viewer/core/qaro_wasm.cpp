@@ -105,7 +105,12 @@ const char* MadeNetReply(const MadeNet& made) {
 }
 
 const char* KindName(ImpossiblePiece::Kind kind) {
-  return kind == ImpossiblePiece::Kind::kUnknown ? "necunoscuta" : "dubla";
+  switch (kind) {
+    case ImpossiblePiece::Kind::kUnknown: return "necunoscuta";
+    case ImpossiblePiece::Kind::kTwice: return "dubla";
+    case ImpossiblePiece::Kind::kMirrored: return "oglinda";
+  }
+  return "";
 }
 
 void AppendPieces(std::string& out, const NetCheck& check) {
