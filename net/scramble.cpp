@@ -6,6 +6,8 @@
 #include "cube/rotation.h"
 #include "cube/turn.h"
 #include "io/printable.h"
+#include "text/fill.h"
+#include "text/qaro_net.h"
 
 namespace qaro {
 
@@ -63,10 +65,6 @@ constexpr MoveMeaning kMoveMeanings[] = {
 // move list's, and the typographic primes that text editors put in (U+2019
 // and U+2032 in UTF-8).
 constexpr std::string_view kPrimes[] = {"'", "_", "-", "\xE2\x80\x99", "\xE2\x80\xB2"};
-
-constexpr std::string_view kMoveHelp =
-    " (mutarile sunt F B R L U D; Fw sau f pentru doua straturi; M E S pentru feliile din "
-    "mijloc; x y z pentru tot cubul; ' _ - pentru sens invers si 2 pentru doua)";
 
 // A move read: its meaning and how many clockwise quarter turns it makes.
 struct ReadMove {
@@ -135,8 +133,7 @@ std::string ScrambleCube(std::string_view scramble, CubeState& cube) {
     const std::string_view token = scramble.substr(i, end - i);
     ReadMove read{};
     if (!ReadToken(token, read)) {
-      return "Mutare necunoscuta \"" + Printable(token) + "\" la mutarea " +
-             std::to_string(moves.size() + 1) + std::string(kMoveHelp);
+      return text::Fill(text::kUnknownTurn, {Printable(token), std::to_string(moves.size() + 1)});
     }
     moves.push_back(read);
     i = end;

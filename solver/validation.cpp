@@ -4,9 +4,9 @@
 #include <string>
 
 #include "net/net.h"
-#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/validation.h"
+#include "text/stops.h"
 
 namespace qaro {
 
