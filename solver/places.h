@@ -17,6 +17,10 @@ inline constexpr Position kLUF = PositionNamed("LUF"), kRUF = PositionNamed("RUF
 inline constexpr Position kLUB = PositionNamed("LUB"), kRUB = PositionNamed("RUB"),
                           kLDB = PositionNamed("LDB"), kRDB = PositionNamed("RDB");
 
+// The pieces of the back layer, which phase III works on together.
+inline constexpr Position kBackCorners[] = {kLUB, kRUB, kLDB, kRDB};
+inline constexpr Position kBackEdges[] = {kLB, kDB, kRB, kUB};
+
 }  // namespace qaro
 
 #endif  // QARO_SOLVER_PLACES_H_

@@ -160,7 +160,7 @@ void Run::ReportCheckpoint() {
   Open(disk_.OpenAppend(kReportFileName, &file), file, report_file_);
 }
 
-void Run::ErrorExit(std::string_view message) {
+void Run::ErrorExit(std::string_view message, std::vector<Position> faulty) {
   // The log stays open, but the turns made so far stand in it.
   if (log_open_) Check(log_file_.Flush());
   EndLine();
@@ -169,7 +169,7 @@ void Run::ErrorExit(std::string_view message) {
   CloseReport();
   Check(page_file_.Append(ErrorEnding(message)));
   Check(page_file_.Close());
-  throw SolverStopped{message};
+  throw SolverStopped{message, std::move(faulty)};
 }
 
 }  // namespace qaro

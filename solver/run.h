@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cube/cube.h"
 #include "cube/turn.h"
@@ -27,6 +28,7 @@ inline constexpr char kLogFileName[] = "QARO.TMP";
 // Ends the run early through the solver's error exit, with its message.
 struct SolverStopped {
   std::string_view message;
+  std::vector<Position> faulty;
 };
 
 // Ends the run at a failed file operation.
@@ -81,7 +83,9 @@ class Run {
   // Closes the report, appends the picture of the cube, reopens the report.
   void ReportCheckpoint();
   // Writes "Eroare" to report and console, ends the page with message.
-  [[noreturn]] void ErrorExit(std::string_view message);
+  // faulty names the places of the pieces that keep the cube from being
+  // finished, as it stands now, when the sub-step can tell which they are.
+  [[noreturn]] void ErrorExit(std::string_view message, std::vector<Position> faulty = {});
 
   // The net, cube, goal and applet codes read from the input.
   CubeData data;

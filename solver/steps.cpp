@@ -1,6 +1,7 @@
 #include "solver/steps.h"
 
 #include "solver/phases.h"
+#include "solver/places.h"
 #include "text/report.h"
 
 namespace qaro {
@@ -10,25 +11,28 @@ namespace {
 using enum HeadingEnd;
 using enum Phase;
 
+// The one piece a sub-step places.
+constexpr std::span<const Position> One(const Position& place) { return {&place, 1}; }
+
 constexpr SubStep kSubSteps[] = {
-    {kPas0, "Pas 0.1", "", kLineEnd, CheckCentreColours, 0},
-    {kPas0, "Pas 0.2", "", kLineEnd, CheckPieces, 0},
-    {kI, "I.a", text::kHeadingIa, kLineEnd, PlaceUpFrontEdge, 0},
-    {kI, "I.b", text::kHeadingIb, kLineEnd, PlaceLeftFrontEdge, 0},
-    {kI, "I.c", text::kHeadingIc, kLineEnd, PlaceRightFrontEdge, 0},
-    {kI, "I.d", text::kHeadingId, kLineEnd, PlaceDownFrontEdge, 0},
-    {kI, "I.e", text::kHeadingIe, kLineEnd, PlaceFrontCorner, 0},
-    {kI, "I.f", text::kHeadingIf, kLineEnd, PlaceFrontCorner, 1},
-    {kI, "I.g", text::kHeadingIg, kLineEnd, PlaceFrontCorner, 2},
-    {kI, "I.h", text::kHeadingIh, kLineEnd, PlaceFrontCorner, 3},
-    {kII, "II.a", text::kHeadingIIa, kOpen, PlaceSliceEdge, 0},
-    {kII, "II.b", text::kHeadingIIb, kOpen, PlaceSliceEdge, 1},
-    {kII, "II.c", text::kHeadingIIc, kOpen, PlaceSliceEdge, 2},
-    {kII, "II.d", text::kHeadingIId, kOpen, PlaceSliceEdge, 3},
-    {kIII, "III.a", text::kHeadingIIIa, kOpen, PlaceLastCorners, 0},
-    {kIII, "III.b", text::kHeadingIIIb, kLineEnd, OrientLastCorners, 0},
-    {kIII, "III.c", text::kHeadingIIIc, kLineEnd, PlaceLastEdges, 0},
-    {kIII, "III.d", text::kHeadingIIId, kLineEnd, OrientLastEdges, 0},
+    {kPas0, "Pas 0.1", "", kLineEnd, CheckCentreColours, 0, {}},
+    {kPas0, "Pas 0.2", "", kLineEnd, CheckPieces, 0, {}},
+    {kI, "I.a", text::kHeadingIa, kLineEnd, PlaceUpFrontEdge, 0, One(kUF)},
+    {kI, "I.b", text::kHeadingIb, kLineEnd, PlaceLeftFrontEdge, 0, One(kLF)},
+    {kI, "I.c", text::kHeadingIc, kLineEnd, PlaceRightFrontEdge, 0, One(kRF)},
+    {kI, "I.d", text::kHeadingId, kLineEnd, PlaceDownFrontEdge, 0, One(kDF)},
+    {kI, "I.e", text::kHeadingIe, kLineEnd, PlaceFrontCorner, 0, One(kLUF)},
+    {kI, "I.f", text::kHeadingIf, kLineEnd, PlaceFrontCorner, 1, One(kRUF)},
+    {kI, "I.g", text::kHeadingIg, kLineEnd, PlaceFrontCorner, 2, One(kLDF)},
+    {kI, "I.h", text::kHeadingIh, kLineEnd, PlaceFrontCorner, 3, One(kRDF)},
+    {kII, "II.a", text::kHeadingIIa, kOpen, PlaceSliceEdge, 0, One(kLU)},
+    {kII, "II.b", text::kHeadingIIb, kOpen, PlaceSliceEdge, 1, One(kLD)},
+    {kII, "II.c", text::kHeadingIIc, kOpen, PlaceSliceEdge, 2, One(kRU)},
+    {kII, "II.d", text::kHeadingIId, kOpen, PlaceSliceEdge, 3, One(kRD)},
+    {kIII, "III.a", text::kHeadingIIIa, kOpen, PlaceLastCorners, 0, kBackCorners},
+    {kIII, "III.b", text::kHeadingIIIb, kLineEnd, OrientLastCorners, 0, kBackCorners},
+    {kIII, "III.c", text::kHeadingIIIc, kLineEnd, PlaceLastEdges, 0, kBackEdges},
+    {kIII, "III.d", text::kHeadingIIId, kLineEnd, OrientLastEdges, 0, kBackEdges},
 };
 
 struct PhaseHeading {
@@ -57,6 +61,15 @@ void WriteHeading(Run& run, std::string_view heading, HeadingEnd end) {
 }  // namespace
 
 std::span<const SubStep> SubSteps() { return kSubSteps; }
+
+const SubStep* SubStepNamed(std::string_view name) {
+  for (const SubStep& step : kSubSteps) {
+    if (step.name == name) return &step;
+  }
+  return nullptr;
+}
+
+char FaceWorked(Phase phase) { return phase == kIII ? 'B' : 'F'; }
 
 void RunSubStep(Run& run, const SubStep& step, Phase previous) {
   run.BeginSubStep(step.name, step.heading);

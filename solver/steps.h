@@ -31,10 +31,20 @@ struct SubStep {
   HeadingEnd heading_end;
   SubStepWork work;
   int row;
+  // The places of the pieces it brings home: one for phases I and II, the
+  // back layer's corners or edges for phase III, none for the Pas 0 checks.
+  std::span<const Position> pieces;
 };
 
 // Every sub-step, in the order of the run.
 std::span<const SubStep> SubSteps();
+
+// The sub-step of that name, or none.
+const SubStep* SubStepNamed(std::string_view name);
+
+// The face that a person holding the cube looks at while a phase works: the
+// front until the back layer is all that is left, then the back.
+char FaceWorked(Phase phase);
 
 // Runs one sub-step after one of phase previous: the observer is told, a new
 // phase creates the move log when Pas 0 is behind it and writes its heading,
