@@ -125,7 +125,7 @@ void OrientLastCorners(Run& run, int) {
     for (int i = 0; i < 4; ++i) {
       if (twists[i] != 0) twisted.push_back(kTwistCorners[i]);
     }
-    run.ErrorExit(text::kCornerTwistMessage, std::move(twisted));
+    run.ErrorExit(Stop::kCornerTwist, std::move(twisted));
   }
   TwistApply(run, *choice);
   run.EndLine();

@@ -49,7 +49,7 @@ void PlaceLastEdges(Run& run, int) {
   }
   run.EndLine();
   w = run.Search(kRB);
-  if (w.x < 3) run.ErrorExit(text::kEdgePositionMessage, {kRB, w});
+  if (w.x < 3) run.ErrorExit(Stop::kEdgePosition, {kRB, w});
   EndSubStep(run);
 }
 
@@ -69,7 +69,7 @@ void OrientLastEdges(Run& run, int) {
     run.Perform(kEdgePairFlip);
     run.Perform("B' B'");
   } else if (right_flipped || up_flipped) {
-    run.ErrorExit(text::kEdgeOrientationMessage, {right_flipped ? kRB : kUB});
+    run.ErrorExit(Stop::kEdgeOrientation, {right_flipped ? kRB : kUB});
   }
 }
 

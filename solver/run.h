@@ -17,6 +17,7 @@
 #include "io/gathered_file.h"
 #include "net/net.h"
 #include "solver/run_observer.h"
+#include "text/stops.h"
 
 namespace qaro {
 
@@ -25,9 +26,9 @@ inline constexpr char kReportFileName[] = "Rezolv.txt";
 inline constexpr char kPageFileName[] = "Rezolv.htm";
 inline constexpr char kLogFileName[] = "QARO.TMP";
 
-// Ends the run early through the solver's error exit, with its message.
+// Ends the run early through the solver's error exit, with why.
 struct SolverStopped {
-  std::string_view message;
+  Stop stop;
   std::vector<Position> faulty;
 };
 
@@ -82,10 +83,10 @@ class Run {
 
   // Closes the report, appends the picture of the cube, reopens the report.
   void ReportCheckpoint();
-  // Writes "Eroare" to report and console, ends the page with message.
-  // faulty names the places of the pieces that keep the cube from being
-  // finished, as it stands now, when the sub-step can tell which they are.
-  [[noreturn]] void ErrorExit(std::string_view message, std::vector<Position> faulty = {});
+  // Writes "Eroare" to report and console, ends the page with the stop's
+  // message. faulty names the places of the pieces that keep the cube from
+  // being finished, as it stands now, when the sub-step can tell which.
+  [[noreturn]] void ErrorExit(Stop stop, std::vector<Position> faulty = {});
 
   // The net, cube, goal and applet codes read from the input.
   CubeData data;
