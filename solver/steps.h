@@ -1,7 +1,8 @@
 // The method as data: one table of the sub-steps that the driver runs in
 // order, from the Pas 0 checks to III.d. A row names its sub-step, its phase,
-// its heading and whether the heading ends its line, and the procedure that
-// does the work with the row of that procedure's own table.
+// its heading and whether the heading ends its line, the procedure that
+// does the work with the row of that procedure's own table, and the places
+// of the pieces it brings home, which the tutor page shows.
 #ifndef QARO_SOLVER_STEPS_H_
 #define QARO_SOLVER_STEPS_H_
 
