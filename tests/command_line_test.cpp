@@ -141,8 +141,9 @@ TEST(QaroNetTest, ScrambledNetsAreSolvedByQaro) {
 // cube it makes wherever its centres are.
 TEST(QaroNetTest, TheWholeNotationGivesTheModelsCubeAndQaroSolvesIt) {
   TempDir dir;
-  RunResult made = RunWith(QARO_NET_BINARY, dir.path(),
-                           {"-o", "CUBE_IN.TXT", "Rw2 M\xE2\x80\x99 x y\xE2\x80\xB2 S2 E- z2' u r_ B"});
+  RunResult made =
+      RunWith(QARO_NET_BINARY, dir.path(),
+              {"-o", "CUBE_IN.TXT", "Rw2 M\xE2\x80\x99 x y\xE2\x80\xB2 S2 E- z2' u r_ B"});
   ASSERT_EQ(made.exit_code, 0) << made.errors;
   test::Net expected = test::SolvedNet({'A', 'P', 'V', 'R', 'B', 'G'}, '.');
   test::ApplyLayerMoves(expected, *test::ParseStandard("r2 M' x y' S2 E' z2 u r' B"));

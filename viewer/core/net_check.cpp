@@ -50,12 +50,15 @@ void FindImpossiblePieces(const CubeData& data, std::vector<ImpossiblePiece>& pi
       for (int z = 1; z <= 3; ++z) {
         if (!IsPlace(x, y, z) || IsCentre(x, y, z)) continue;
         const Cubie& cubie = data.cube_state.at(x, y, z);
+        auto name = [&pieces, place = At(x, y, z)](ImpossiblePiece::Kind kind) {
+          pieces.push_back({PlaceName(place), kind, PlaceCells(place)});
+        };
         if (!MatchesSomeGoalPiece(data, cubie)) {
-          pieces.push_back({PlaceName(At(x, y, z)), ImpossiblePiece::Kind::kUnknown, PlaceCells(At(x, y, z))});
+          name(ImpossiblePiece::Kind::kUnknown);
         } else if (copies(cubie) > 1) {
-          pieces.push_back({PlaceName(At(x, y, z)), ImpossiblePiece::Kind::kTwice, PlaceCells(At(x, y, z))});
+          name(ImpossiblePiece::Kind::kTwice);
         } else if (IsCorner(x, y, z) && !CornerIsReal(data, x, y, z)) {
-          pieces.push_back({PlaceName(At(x, y, z)), ImpossiblePiece::Kind::kMirrored, PlaceCells(At(x, y, z))});
+          name(ImpossiblePiece::Kind::kMirrored);
         }
       }
 }

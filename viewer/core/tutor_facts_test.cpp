@@ -122,13 +122,13 @@ const std::vector<std::string> kBackEdges = {"DB", "LB", "RB", "UB"};
 
 const std::map<std::string, SubStepWork>& Works() {
   static const std::map<std::string, SubStepWork> works = {
-      {"Pas 0.1", {"F", {}, true}},      {"Pas 0.2", {"F", {}, true}},
-      {"I.a", {"F", {"UF"}, true}},      {"I.b", {"F", {"LF"}, true}},
-      {"I.c", {"F", {"RF"}, true}},      {"I.d", {"F", {"DF"}, true}},
-      {"I.e", {"F", {"LUF"}, true}},     {"I.f", {"F", {"RUF"}, true}},
-      {"I.g", {"F", {"LDF"}, true}},     {"I.h", {"F", {"RDF"}, true}},
-      {"II.a", {"F", {"LU"}, true}},     {"II.b", {"F", {"LD"}, true}},
-      {"II.c", {"F", {"RU"}, true}},     {"II.d", {"F", {"RD"}, true}},
+      {"Pas 0.1", {"F", {}, true}},          {"Pas 0.2", {"F", {}, true}},
+      {"I.a", {"F", {"UF"}, true}},          {"I.b", {"F", {"LF"}, true}},
+      {"I.c", {"F", {"RF"}, true}},          {"I.d", {"F", {"DF"}, true}},
+      {"I.e", {"F", {"LUF"}, true}},         {"I.f", {"F", {"RUF"}, true}},
+      {"I.g", {"F", {"LDF"}, true}},         {"I.h", {"F", {"RDF"}, true}},
+      {"II.a", {"F", {"LU"}, true}},         {"II.b", {"F", {"LD"}, true}},
+      {"II.c", {"F", {"RU"}, true}},         {"II.d", {"F", {"RD"}, true}},
       {"III.a", {"B", kBackCorners, false}}, {"III.b", {"B", kBackCorners, true}},
       {"III.c", {"B", kBackEdges, false}},   {"III.d", {"B", kBackEdges, true}},
   };
@@ -138,8 +138,8 @@ const std::map<std::string, SubStepWork>& Works() {
 TEST(TutorFactsTest, EachSubStepsPiecesAreHomeOnceItsMovesAreMade) {
   test::Random random(41);
   for (int i = 0; i < 30; ++i) {
-    test::Net net = test::RenderCubies(test::RandomCubies(random), kColours,
-                                       test::SolvedNet(kColours));
+    test::Net net =
+        test::RenderCubies(test::RandomCubies(random), kColours, test::SolvedNet(kColours));
     const JsonValue answer = Read(SolveAnswer(test::ToFileBytes(net)));
     ASSERT_EQ(answer["end"].text, "rezolvat");
     ASSERT_EQ(answer["steps"].items.size(), Works().size());
@@ -152,7 +152,8 @@ TEST(TutorFactsTest, EachSubStepsPiecesAreHomeOnceItsMovesAreMade) {
       EXPECT_EQ(CellsIn(step["piece"]), CellsOf(work.places)) << name;
       for (const std::string& place : work.places) {
         EXPECT_TRUE(work.home ? IsHome(net, place) : IsPlaced(net, place))
-            << name << " leaves " << place << "\n" << test::Describe(net);
+            << name << " leaves " << place << "\n"
+            << test::Describe(net);
       }
     }
     EXPECT_TRUE(test::IsSolved(net));
@@ -164,7 +165,8 @@ TEST(TutorFactsTest, EachSubStepsPiecesAreHomeOnceItsMovesAreMade) {
 // The back pieces that a person at the stop sees wrong, found on the model:
 // corners and edges that do not show the back colour on the back, or edges
 // that are not in their places.
-std::vector<std::string> NotFacingBack(const test::Net& net, const std::vector<std::string>& places) {
+std::vector<std::string> NotFacingBack(const test::Net& net,
+                                       const std::vector<std::string>& places) {
   std::vector<std::string> out;
   for (const std::string& place : places) {
     if (StickerColour(net, place, Face::kB) != CentreColour(net, Face::kB)) out.push_back(place);
@@ -199,7 +201,8 @@ TEST(TutorFactsTest, APhaseThreeStopPointsAtExactlyThePiecesThatCannotBeFinished
   test::Random random(43);
   for (const StopCase& c : cases) {
     for (int i = 0; i < 25; ++i) {
-      const test::CubieState broken = test::WithDefect(test::RandomCubies(random), c.defect, random);
+      const test::CubieState broken =
+          test::WithDefect(test::RandomCubies(random), c.defect, random);
       test::Net net = test::RenderCubies(broken, kColours, test::SolvedNet(kColours));
       const JsonValue answer = Read(SolveAnswer(test::ToFileBytes(net)));
       ASSERT_EQ(answer["end"].text, "oprit") << c.stop;
@@ -209,7 +212,8 @@ TEST(TutorFactsTest, APhaseThreeStopPointsAtExactlyThePiecesThatCannotBeFinished
       std::sort(expected.begin(), expected.end());
       EXPECT_GE(expected.size(), c.fewest) << c.stop << "\n" << test::Describe(net);
       EXPECT_LE(expected.size(), c.most) << c.stop << "\n" << test::Describe(net);
-      EXPECT_EQ(NamesIn(answer["faulty_places"]), expected) << c.stop << "\n" << test::Describe(net);
+      EXPECT_EQ(NamesIn(answer["faulty_places"]), expected) << c.stop << "\n"
+                                                            << test::Describe(net);
       EXPECT_EQ(CellsIn(answer["faulty"]), CellsOf(expected)) << c.stop;
     }
   }
@@ -228,8 +232,11 @@ TEST(TutorFactsTest, ThePaintedNetsImpossiblePiecesCarryTheirKind) {
       // UR painted with UF's F colour: UR and UF both show U and F.
       {"copy", {{"UF", Face::kF}}, {{"UR", Face::kR}}, {"RU", "UF"}, "dubla"},
       // RUF's U and F stickers exchanged: its own colours, mirrored.
-      {"mirror", {{"RUF", Face::kU}, {"RUF", Face::kF}}, {{"RUF", Face::kF}, {"RUF", Face::kU}},
-       {"RUF"}, "oglinda"},
+      {"mirror",
+       {{"RUF", Face::kU}, {"RUF", Face::kF}},
+       {{"RUF", Face::kF}, {"RUF", Face::kU}},
+       {"RUF"},
+       "oglinda"},
       // DB painted with its own D colour twice.
       {"one colour twice", {{"DB", Face::kD}}, {{"DB", Face::kB}}, {"DB"}, "necunoscuta"},
   };
@@ -253,6 +260,55 @@ TEST(TutorFactsTest, ThePaintedNetsImpossiblePiecesCarryTheirKind) {
     EXPECT_EQ(places, c.places) << c.name;
     EXPECT_NE(check["message"].text, "") << c.name;
   }
+}
+
+const char* const kPlaces[] = {"LDF", "LDB", "LUF", "LUB", "RDF", "RDB", "RUF", "RUB", "LD", "LU",
+                               "LF",  "LB",  "RD",  "RU",  "RF",  "RB",  "DF",  "DB",  "UF", "UB"};
+
+std::multiset<char> ColoursAt(const test::Net& net, std::string_view place) {
+  std::multiset<char> colours;
+  for (Face face : FacesOf(place)) colours.insert(StickerColour(net, place, face));
+  return colours;
+}
+
+// Two stickers of different pieces exchanged, as a person peeling stickers
+// would: whenever the run refuses the cube in Pas 0 the check names a
+// piece, it names one of the two at least, and everything it names is one
+// of them or holds the colours of one of them.
+TEST(TutorFactsTest, AfterTwoStickersAreExchangedTheCheckNamesTheirPieces) {
+  test::Random random(47);
+  int refused = 0;
+  for (int i = 0; i < 300; ++i) {
+    test::Net net =
+        test::RenderCubies(test::RandomCubies(random), kColours, test::SolvedNet(kColours));
+    const std::string first = kPlaces[random.Below(20)];
+    std::string second = kPlaces[random.Below(20)];
+    while (second == first) second = kPlaces[random.Below(20)];
+    const std::vector<Face> first_faces = FacesOf(first);
+    const std::vector<Face> second_faces = FacesOf(second);
+    const test::Cell a =
+        *test::StickerCell(first, first_faces[random.Below(static_cast<int>(first_faces.size()))]);
+    const test::Cell b = *test::StickerCell(
+        second, second_faces[random.Below(static_cast<int>(second_faces.size()))]);
+    std::swap(net.At(a.row, a.col), net.At(b.row, b.col));
+
+    const JsonValue check = Read(NetCheckAnswer(test::ToFileBytes(net)));
+    const bool stops = check["stop"].text == "nu-e-cub";
+    refused += stops;
+    EXPECT_EQ(stops, !check["pieces"].items.empty()) << test::Describe(net);
+    bool names_one = check["pieces"].items.empty();
+    for (const JsonValue& piece : check["pieces"].items) {
+      const std::string& place = piece["place"].text;
+      names_one = names_one || place == first || place == second;
+      const std::multiset<char> colours = ColoursAt(net, place);
+      EXPECT_TRUE(place == first || place == second || colours == ColoursAt(net, first) ||
+                  colours == ColoursAt(net, second))
+          << place << " for " << first << " and " << second << "\n"
+          << test::Describe(net);
+    }
+    EXPECT_TRUE(names_one) << first << " and " << second << "\n" << test::Describe(net);
+  }
+  EXPECT_GT(refused, 100);
 }
 
 TEST(TutorFactsTest, ARefusedScrambleNamesTheMoveAndItsPlaceInMoves) {
