@@ -99,20 +99,17 @@ void TwistApply(Run& run, TwistChoice choice) {
 
 void PlaceLastCorners(Run& run, int) {
   Position where = run.Search(kLUB);
-  while (where.x > 1 || where.y < 3) {
+  while (!InLeftSlice(where) || !InUpSlice(where)) {
     run.Perform("B");
     where = run.Search(kLUB);
   }
   where = run.Search(kLDB);
-  if (where.x == 3) {
-    if (where.y == 3) run.Perform(kRightCornerSwap);
+  if (InRightSlice(where)) {
+    if (InUpSlice(where)) run.Perform(kRightCornerSwap);
     run.Perform(kLowerCornerSwap);
   }
   where = run.Search(kRDB);
-  if (where.y == 3) run.Perform(kRightCornerSwap);
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
+  if (InUpSlice(where)) run.Perform(kRightCornerSwap);
 }
 
 void OrientLastCorners(Run& run, int) {
@@ -128,9 +125,6 @@ void OrientLastCorners(Run& run, int) {
     run.ErrorExit(Stop::kCornerTwist, std::move(twisted));
   }
   TwistApply(run, *choice);
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

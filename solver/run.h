@@ -88,7 +88,8 @@ class Run {
   // being finished, as it stands now, when the sub-step can tell which.
   [[noreturn]] void ErrorExit(Stop stop, std::vector<Position> faulty = {});
 
-  // The net, cube, goal and applet codes read from the input.
+  // The net, cube, goal and applet codes read from the input; every picture
+  // redraws the net's face cells from the cube, its frame stays as read.
   CubeData data;
   // The first block of the input file, for hints on its form.
   std::string input_start;
