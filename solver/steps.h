@@ -1,9 +1,9 @@
 // The method as data: one table of the sub-steps that the driver runs in
 // order, from the Pas 0 checks to III.d. A row names its sub-step, its phase,
 // its heading and whether the heading ends its line, the procedure that does
-// the work with the row of that procedure's own table, how the sub-step ends
-// in the report, and the places of the pieces it brings home, which the
-// tutor page shows.
+// the work with the row of that procedure's own table, the places of the
+// pieces it brings home, which the tutor page shows, and how the sub-step
+// ends in the report.
 #ifndef QARO_SOLVER_STEPS_H_
 #define QARO_SOLVER_STEPS_H_
 
@@ -40,10 +40,10 @@ struct SubStep {
   HeadingEnd heading_end;
   SubStepWork work;
   int row;
-  SubStepEnding ending;
   // The places of the pieces it brings home: one for phases I and II, the
   // back layer's corners or edges for phase III, none for the Pas 0 checks.
   std::span<const Position> pieces;
+  SubStepEnding ending;
 };
 
 // Every sub-step, in the order of the run.
