@@ -10,6 +10,7 @@
 
 #include "net/net_maker.h"
 #include "tests/support/net_model.h"
+#include "tests/support/output_texts.h"
 
 namespace qaro {
 namespace {
@@ -160,12 +161,7 @@ TEST(ScrambleReaderTest, AnUnreadableMoveIsNamedWithItsPlaceInMoves) {
   for (const RefusedCase& c : cases) {
     CubeState cube;
     const CubeState before = cube;
-    EXPECT_EQ(ScrambleCube(c.scramble, cube),
-              std::string("Mutare necunoscuta \"") + c.shown + "\" la mutarea " +
-                  std::to_string(c.place) +
-                  " (mutarile sunt F B R L U D; Fw sau f pentru doua straturi; M E S pentru "
-                  "feliile din mijloc; x y z pentru tot cubul; ' _ - pentru sens invers si 2 "
-                  "pentru doua)")
+    EXPECT_EQ(ScrambleCube(c.scramble, cube), test::UnknownMoveMessage(c.shown, c.place))
         << c.scramble;
     EXPECT_EQ(cube, before) << c.scramble;
   }

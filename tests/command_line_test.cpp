@@ -181,9 +181,7 @@ struct RefusalCase {
 TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
   const RefusalCase cases[] = {
       {{"-o", "CUBE_IN.TXT", "R U X2"},
-       "Mutare necunoscuta \"X2\" la mutarea 3 (mutarile sunt F B R L U D; Fw sau f pentru doua "
-       "straturi; M E S pentru feliile din mijloc; x y z pentru tot cubul; ' _ - pentru sens "
-       "invers si 2 pentru doua)\r\n", 2},
+       test::UnknownMoveMessage("X2", 3) + "\r\n", 2},
       {{"-o", "CUBE_IN.TXT", "--facelets", "UUU"},
        "Sirul de fete are 3 litere; trebuie sa aiba 54 (U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 "
        "B1..B9)\r\n", 2},

@@ -12,6 +12,7 @@
 
 #include "tests/support/json_reader.h"
 #include "tests/support/net_model.h"
+#include "tests/support/output_texts.h"
 #include "tests/support/random_cube.h"
 #include "viewer/core/core_answers.h"
 
@@ -314,10 +315,7 @@ TEST(TutorFactsTest, AfterTwoStickersAreExchangedTheCheckNamesTheirPieces) {
 TEST(TutorFactsTest, ARefusedScrambleNamesTheMoveAndItsPlaceInMoves) {
   const JsonValue made = Read(ScrambleNetAnswer("R  U2\tQ' x"));
   EXPECT_FALSE(made["ok"].boolean);
-  EXPECT_EQ(made["error"].text,
-            "Mutare necunoscuta \"Q'\" la mutarea 3 (mutarile sunt F B R L U D; Fw sau f pentru "
-            "doua straturi; M E S pentru feliile din mijloc; x y z pentru tot cubul; ' _ - pentru "
-            "sens invers si 2 pentru doua)");
+  EXPECT_EQ(made["error"].text, test::UnknownMoveMessage("Q'", 3));
 }
 
 }  // namespace
