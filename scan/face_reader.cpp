@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace qaro::scan {
@@ -143,33 +144,54 @@ struct Comb {
   double step;
 };
 
-Comb FitComb(const std::vector<double>& profile, double origin, double side) {
-  auto score = [&](double centre, double step) {
-    double sum = 0;
-    for (double k : {-1.5, -0.5, 0.5, 1.5}) sum += ProfileAt(profile, origin, centre + k * step);
-    return sum;
-  };
+double CombScore(const std::vector<double>& profile, double origin, Comb comb) {
+  double sum = 0;
+  for (double k : {-1.5, -0.5, 0.5, 1.5}) sum += ProfileAt(profile, origin, comb.centre + k * comb.step);
+  return sum;
+}
+
+// The best centre for a given step, tried from low to high in steps of by.
+Comb BestCentre(const std::vector<double>& profile, double origin, double step, double low,
+                double high, double by, double* score) {
+  Comb best{low, step};
+  *score = -1;
+  for (double centre = low; centre <= high; centre += by) {
+    double s = CombScore(profile, origin, {centre, step});
+    if (s > *score) *score = s, best.centre = centre;
+  }
+  return best;
+}
+
+// Both axes' combs. A face is square, so both share one step: where the
+// face's far border lies outside the picture or its lines are faint (white
+// stickers on white plastic) one axis alone could settle on a wrong step.
+// Each axis then refines its own step a little, for a tilted face.
+std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
   // The face fills 75% to 115% of the guide and sits near its middle: its
   // centre within 14% of the guide's side, so that a comb one sticker off
   // (which fits just as well when the face's far border lies outside the
   // picture) is out of reach for a face up to 10% off centre.
   const double min_step = 0.25 * side, max_step = 0.385 * side, max_off = 0.14 * side;
-  Comb best{0, side / 3};
+  std::pair<Comb, Comb> best{{0, side / 3}, {0, side / 3}};
   double best_score = -1;
   for (double step = min_step; step <= max_step; step += 0.25) {
-    for (double centre = -max_off; centre <= max_off; centre += 0.5) {
-      double s = score(centre, step);
-      if (s > best_score) best_score = s, best = {centre, step};
-    }
+    double sx = 0, sy = 0;
+    Comb x = BestCentre(profiles.along_rows, profiles.origin, step, -max_off, max_off, 0.5, &sx);
+    Comb y = BestCentre(profiles.along_columns, profiles.origin, step, -max_off, max_off, 0.5, &sy);
+    if (sx + sy > best_score) best_score = sx + sy, best = {x, y};
   }
-  Comb coarse = best;
-  for (double step = coarse.step - 0.25; step <= coarse.step + 0.25; step += 0.05) {
-    for (double centre = coarse.centre - 0.5; centre <= coarse.centre + 0.5; centre += 0.05) {
-      double s = score(centre, step);
-      if (s > best_score) best_score = s, best = {centre, step};
+  auto refine = [&](const std::vector<double>& profile, Comb coarse) {
+    Comb fine = coarse;
+    double fine_score = CombScore(profile, profiles.origin, coarse);
+    for (double step = coarse.step * 0.97; step <= coarse.step * 1.03; step += 0.05) {
+      double s = 0;
+      Comb c = BestCentre(profile, profiles.origin, step, coarse.centre - 0.75, coarse.centre + 0.75,
+                          0.05, &s);
+      if (s > fine_score) fine_score = s, fine = c;
     }
-  }
-  return best;
+    return fine;
+  };
+  return {refine(profiles.along_rows, best.first), refine(profiles.along_columns, best.second)};
 }
 
 }  // namespace
@@ -181,8 +203,7 @@ FacePlace FindFace(const RgbaView& picture) {
   Edges edges = FindEdges(picture);
   place.angle = RowAngle(edges);
   Profiles profiles = BuildProfiles(edges, place.angle);
-  Comb columns = FitComb(profiles.along_rows, profiles.origin, side);
-  Comb rows = FitComb(profiles.along_columns, profiles.origin, side);
+  auto [columns, rows] = FitCombs(profiles, side);
   const double c = std::cos(place.angle), s = std::sin(place.angle);
   place.x += columns.centre * c - rows.centre * s;
   place.y += columns.centre * s + rows.centre * c;
@@ -194,9 +215,9 @@ FacePlace FindFace(const RgbaView& picture) {
 FaceColours SampleFace(const RgbaView& picture, const FacePlace& place) {
   FaceColours colours{};
   const double c = std::cos(place.angle), s = std::sin(place.angle);
-  // The middle 60% of each sticker: well inside it even when the face is
+  // The middle 64% of each sticker: well inside it even when the face is
   // tilted a little or found a pixel off.
-  const double half = 0.3 * std::min(place.row_step, place.column_step);
+  const double half = 0.32 * std::min(place.row_step, place.column_step);
   std::vector<Linear> pixels;
   for (int cell = 0; cell < 9; ++cell) {
     double u = (cell % 3 - 1) * place.row_step, v = (cell / 3 - 1) * place.column_step;
@@ -215,24 +236,27 @@ FaceColours SampleFace(const RgbaView& picture, const FacePlace& place) {
     }
     if (pixels.empty()) continue;
     auto brightest = [](const Linear& p) { return std::max({p.r, p.g, p.b}); };
-    // The darkest pixels may be plastic at a sticker's edge: left out.
-    auto lit_end = pixels.begin() + static_cast<long>(pixels.size() * 15 / 100);
-    std::nth_element(pixels.begin(), lit_end, pixels.end(),
+    // Pixels far darker than the sticker's middle are plastic at its edge
+    // or a shadow: left out.
+    auto middle = pixels.begin() + static_cast<long>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(),
                      [&](const Linear& a, const Linear& b) { return brightest(a) < brightest(b); });
-    // Glare adds the lamp's own light to every channel alike, so of the
-    // rest the half with the least of it in them (the purest colour) tells
-    // the sticker's colour. A white sticker is white throughout, and loses
-    // nothing by this.
+    const double dark = 0.5 * brightest(*middle);
+    auto lit_end = std::partition(pixels.begin(), pixels.end(),
+                                  [&](const Linear& p) { return brightest(p) >= dark; });
+    // Glare adds the lamp's own light to every channel alike, and plastic
+    // is grey, so of the rest the purest part tells the sticker's colour.
+    // A white sticker is white throughout and loses nothing by this.
     auto whiteness = [&](const Linear& p) {
       double top = brightest(p);
       return top > 0 ? std::min({p.r, p.g, p.b}) / top : 1.0;
     };
-    auto pure_end = lit_end + (pixels.end() - lit_end + 1) / 2;
-    std::nth_element(lit_end, pure_end, pixels.end(),
+    auto pure_end = pixels.begin() + (lit_end - pixels.begin() + 2) * 2 / 5;
+    std::nth_element(pixels.begin(), pure_end, lit_end,
                      [&](const Linear& a, const Linear& b) { return whiteness(a) < whiteness(b); });
     Linear sum;
-    for (auto p = lit_end; p != pure_end; ++p) sum.r += p->r, sum.g += p->g, sum.b += p->b;
-    double n = static_cast<double>(pure_end - lit_end);
+    for (auto p = pixels.begin(); p != pure_end; ++p) sum.r += p->r, sum.g += p->g, sum.b += p->b;
+    double n = static_cast<double>(pure_end - pixels.begin());
     colours[cell] = ToRgb({sum.r / n, sum.g / n, sum.b / n});
   }
   return colours;
