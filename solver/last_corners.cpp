@@ -113,8 +113,17 @@ void PlaceLastCorners(Run& run, int) {
 }
 
 void OrientLastCorners(Run& run, int) {
-  const std::optional<TwistChoice> choice = SearchTwists(ReadTwists(run));
-  if (!choice) run.ErrorExit(Stop::kCornerTwist);
+  const TwistTable twists = ReadTwists(run);
+  const std::optional<TwistChoice> choice = SearchTwists(twists);
+  if (!choice) {
+    // Twisting any one corner would mend the cube; the ones that show it
+    // are those not showing the back colour on the back.
+    std::vector<Position> twisted;
+    for (int i = 0; i < 4; ++i) {
+      if (twists[i] != 0) twisted.push_back(kTwistCorners[i]);
+    }
+    run.ErrorExit(Stop::kCornerTwist, std::move(twisted));
+  }
   TwistApply(run, *choice);
 }
 

@@ -50,7 +50,7 @@ void PlaceLastEdges(Run& run, int) {
   }
   run.EndLine();
   w = run.Search(kRB);
-  if (!InRightSlice(w)) run.ErrorExit(Stop::kEdgePosition);
+  if (!InRightSlice(w)) run.ErrorExit(Stop::kEdgePosition, {kRB, w});
 }
 
 void OrientLastEdges(Run& run, int) {
@@ -69,7 +69,7 @@ void OrientLastEdges(Run& run, int) {
     run.Perform(kEdgePairFlip);
     run.Perform("B' B'");
   } else if (right_flipped || up_flipped) {
-    run.ErrorExit(Stop::kEdgeOrientation);
+    run.ErrorExit(Stop::kEdgeOrientation, {right_flipped ? kRB : kUB});
   }
 }
 

@@ -35,6 +35,10 @@ constexpr bool BetweenUpAndDown(Position p) { return p.y == 2; }
 // The position of the back slice in line with p from front to back.
 constexpr Position Behind(Position p) { return {p.x, p.y, 3}; }
 
+// The pieces of the back layer, which phase III works on together.
+inline constexpr Position kBackCorners[] = {kLUB, kRUB, kLDB, kRDB};
+inline constexpr Position kBackEdges[] = {kLB, kDB, kRB, kUB};
+
 }  // namespace qaro
 
 #endif  // QARO_SOLVER_PLACES_H_

@@ -1,6 +1,7 @@
 #include "solver/steps.h"
 
 #include "solver/phases.h"
+#include "solver/places.h"
 #include "text/report.h"
 
 namespace qaro {
@@ -17,26 +18,29 @@ constexpr SubStepEnding kPicture = {0, true};
 constexpr SubStepEnding kLineEndAndPicture = {1, true};
 constexpr SubStepEnding kTwoLineEndsAndPicture = {2, true};
 
+// The one piece a sub-step places.
+constexpr std::span<const Position> One(const Position& place) { return {&place, 1}; }
+
 constexpr SubStep kSubSteps[] = {
-    {kPas0, "Pas 0.1", "", kLineEnd, CheckCentreColours, 0, kNone},
-    {kPas0, "Pas 0.2", "", kLineEnd, CheckPieces, 0, kNone},
-    {kI, "I.a", text::kHeadingIa, kLineEnd, PlaceUpFrontEdge, 0, kNone},
-    {kI, "I.b", text::kHeadingIb, kLineEnd, PlaceLeftFrontEdge, 0, kNone},
-    {kI, "I.c", text::kHeadingIc, kLineEnd, PlaceRightFrontEdge, 0, kNone},
-    {kI, "I.d", text::kHeadingId, kLineEnd, PlaceDownFrontEdge, 0, kPicture},
-    {kI, "I.e", text::kHeadingIe, kLineEnd, PlaceFrontCorner, 0, kPicture},
-    {kI, "I.f", text::kHeadingIf, kLineEnd, PlaceFrontCorner, 1, kPicture},
-    {kI, "I.g", text::kHeadingIg, kLineEnd, PlaceFrontCorner, 2, kPicture},
-    {kI, "I.h", text::kHeadingIh, kLineEnd, PlaceFrontCorner, 3, kLineEndAndPicture},
-    {kII, "II.a", text::kHeadingIIa, kOpen, PlaceSliceEdge, 0, kTwoLineEndsAndPicture},
-    {kII, "II.b", text::kHeadingIIb, kOpen, PlaceSliceEdge, 1, kTwoLineEndsAndPicture},
-    {kII, "II.c", text::kHeadingIIc, kOpen, PlaceSliceEdge, 2, kTwoLineEndsAndPicture},
-    {kII, "II.d", text::kHeadingIId, kOpen, PlaceSliceEdge, 3, kTwoLineEndsAndPicture},
-    {kIII, "III.a", text::kHeadingIIIa, kOpen, PlaceLastCorners, 0, kTwoLineEndsAndPicture},
-    {kIII, "III.b", text::kHeadingIIIb, kLineEnd, OrientLastCorners, 0, kTwoLineEndsAndPicture},
-    {kIII, "III.c", text::kHeadingIIIc, kLineEnd, PlaceLastEdges, 0, kTwoLineEndsAndPicture},
+    {kPas0, "Pas 0.1", "", kLineEnd, CheckCentreColours, 0, {}, kNone},
+    {kPas0, "Pas 0.2", "", kLineEnd, CheckPieces, 0, {}, kNone},
+    {kI, "I.a", text::kHeadingIa, kLineEnd, PlaceUpFrontEdge, 0, One(kUF), kNone},
+    {kI, "I.b", text::kHeadingIb, kLineEnd, PlaceLeftFrontEdge, 0, One(kLF), kNone},
+    {kI, "I.c", text::kHeadingIc, kLineEnd, PlaceRightFrontEdge, 0, One(kRF), kNone},
+    {kI, "I.d", text::kHeadingId, kLineEnd, PlaceDownFrontEdge, 0, One(kDF), kPicture},
+    {kI, "I.e", text::kHeadingIe, kLineEnd, PlaceFrontCorner, 0, One(kLUF), kPicture},
+    {kI, "I.f", text::kHeadingIf, kLineEnd, PlaceFrontCorner, 1, One(kRUF), kPicture},
+    {kI, "I.g", text::kHeadingIg, kLineEnd, PlaceFrontCorner, 2, One(kLDF), kPicture},
+    {kI, "I.h", text::kHeadingIh, kLineEnd, PlaceFrontCorner, 3, One(kRDF), kLineEndAndPicture},
+    {kII, "II.a", text::kHeadingIIa, kOpen, PlaceSliceEdge, 0, One(kLU), kTwoLineEndsAndPicture},
+    {kII, "II.b", text::kHeadingIIb, kOpen, PlaceSliceEdge, 1, One(kLD), kTwoLineEndsAndPicture},
+    {kII, "II.c", text::kHeadingIIc, kOpen, PlaceSliceEdge, 2, One(kRU), kTwoLineEndsAndPicture},
+    {kII, "II.d", text::kHeadingIId, kOpen, PlaceSliceEdge, 3, One(kRD), kTwoLineEndsAndPicture},
+    {kIII, "III.a", text::kHeadingIIIa, kOpen, PlaceLastCorners, 0, kBackCorners, kTwoLineEndsAndPicture},
+    {kIII, "III.b", text::kHeadingIIIb, kLineEnd, OrientLastCorners, 0, kBackCorners, kTwoLineEndsAndPicture},
+    {kIII, "III.c", text::kHeadingIIIc, kLineEnd, PlaceLastEdges, 0, kBackEdges, kTwoLineEndsAndPicture},
     // Its two pictures stand between its checks, in its procedure.
-    {kIII, "III.d", text::kHeadingIIId, kLineEnd, OrientLastEdges, 0, kNone},
+    {kIII, "III.d", text::kHeadingIIId, kLineEnd, OrientLastEdges, 0, kBackEdges, kNone},
 };
 
 struct PhaseHeading {
@@ -65,6 +69,15 @@ void WriteHeading(Run& run, std::string_view heading, HeadingEnd end) {
 }  // namespace
 
 std::span<const SubStep> SubSteps() { return kSubSteps; }
+
+const SubStep* SubStepNamed(std::string_view name) {
+  for (const SubStep& step : kSubSteps) {
+    if (step.name == name) return &step;
+  }
+  return nullptr;
+}
+
+char FaceWorked(Phase phase) { return phase == kIII ? 'B' : 'F'; }
 
 void RunSubStep(Run& run, const SubStep& step, Phase previous) {
   run.BeginSubStep(step.name, step.heading);

@@ -27,4 +27,5 @@ node --test \
   test/wasm.test.js \
   test/e2e.test.js \
   test/tutor.test.js \
-  test/follow.test.js </dev/null
+  test/follow.test.js \
+  test/core-scan.test.js </dev/null

@@ -17,8 +17,8 @@
 
   var PIECE_PROBLEMS = {
     necunoscuta: 'are culori pe care nicio piesă a cubului nu le are',
-    dubla: 'are aceleași culori ca altă piesă a desfășuratei',
-    oglinda: 'este un colț cu culorile în ordine de oglindă: pe un cub adevărat nu se poate'
+    dubla: 'are aceleași culori ca altă piesă (una dintre ele e greșită)',
+    oglinda: 'are culorile în ordine de oglindă: pe un cub adevărat nu se poate'
   };
   // The colour of each code of a pos value, for the words that say how to
   // hold the cube.

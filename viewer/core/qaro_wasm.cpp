@@ -8,6 +8,7 @@
 
 #include "viewer/core/core_answers.h"
 #include "viewer/core/replay_answers.h"
+#include "viewer/core/scan_answers.h"
 
 namespace {
 
@@ -51,6 +52,18 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_read_page(const char* page, int size) {
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_codes_after(const char* bytes, int size) {
   return Reply(qaro::CodesAfterAnswer(Bytes(bytes, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_read_face(const char* rgba, int size, int width, int height) {
+  return Reply(qaro::ScanReadFaceAnswer(Bytes(rgba, size), width, height));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int size) {
+  return Reply(qaro::ScanClassifyAnswer(Bytes(colours, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_fix_face(const char* net, int size) {
+  return Reply(qaro::ScanFixFaceAnswer(Bytes(net, size)));
 }
 
 }  // extern "C"
