@@ -406,7 +406,8 @@
       replay.moves = page.moves;
       replay.hasError = page.error !== null;
       listMoves(page.moves);
-      showError(page.error);
+      // The tutor says a stop of its own solve, with what it means.
+      showError(fromSolve === true ? '' : page.error);
       jumpTo(0);
       return page;
     }
