@@ -427,8 +427,11 @@
       showHolding(page);
       setFollowing(true);
       if (steps.length) showStep(0, null);
-      el.work.focus({ preventScroll: true });
-      window.scrollTo(0, 0);
+      // Focus moves to the cube and its step once the first frame is drawn.
+      requestAnimationFrame(function () {
+        window.scrollTo(0, 0);
+        el.work.focus({ preventScroll: true });
+      });
     }
 
     // How to hold the cube in hand: its front and up centres as entered.
@@ -502,20 +505,17 @@
       el.stepTitle.textContent = step.heading ? step.heading.trim() : step.name;
       el.stepText.textContent = '';
       var at = 0;
-      var markedSpan = null;
       step.moves.forEach(function (move, i) {
         var global = walk.firstMove[k] + i;
         el.stepText.appendChild(document.createTextNode(step.text.slice(at, move[1])));
         var turn = V.facts.turns[move[0]];
         var span = make('span', 'mutare-text' + (global === marked ? ' marcata' : ''), turn.notation);
         span.setAttribute('data-mutare', String(global + 1));
-        if (global === marked) markedSpan = span;
         el.stepText.appendChild(span);
         at = move[1] + turn.report.length;
       });
       el.stepText.appendChild(document.createTextNode(step.text.slice(at)));
-      if (markedSpan) el.stepText.scrollTop = Math.max(0, markedSpan.offsetTop - 40);
-      else if (k !== lastShownStep) el.stepText.scrollTop = 0;
+      scrollStepText(k !== lastShownStep);
       var buttons = el.steps.querySelectorAll('button');
       for (var b = 0; b < buttons.length; b++) {
         buttons[b].classList.toggle('activ', b === k);
@@ -528,6 +528,24 @@
       highlightNet('evidentiat', step.piece || []);
       showFollow(index, animating);
       announce(index, animating, step);
+    }
+
+    // The marked move stays in sight inside the sub-step's text; the text
+    // opens at its top for a new sub-step. Read in the next frame, so that
+    // no change waits for a layout.
+    var scrollPending = null;
+    function scrollStepText(newStep) {
+      if (scrollPending !== null) {
+        scrollPending = scrollPending || newStep;
+        return;
+      }
+      scrollPending = newStep;
+      requestAnimationFrame(function () {
+        var marked = el.stepText.querySelector('.marcata');
+        if (marked) el.stepText.scrollTop = Math.max(0, marked.offsetTop - 40);
+        else if (scrollPending) el.stepText.scrollTop = 0;
+        scrollPending = null;
+      });
     }
 
     // The follow card: the next move, large, in notation and in words, under

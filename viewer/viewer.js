@@ -80,7 +80,7 @@
               faces[side] = face;
             });
             el.cube.appendChild(node);
-            cubies.push({ pos: [x, y, z], node: node, faces: faces });
+            cubies.push({ pos: [x, y, z], node: node, faces: faces, offset: offsetOf([x, y, z]) });
           }
     }
 
@@ -98,14 +98,19 @@
       paintBack(codes);
     }
 
+    function offsetOf(p) {
+      return 'translate3d(calc(var(--latura) * ' + (p[0] - 2) + '),calc(var(--latura) * ' +
+        (2 - p[1]) + '),calc(var(--latura) * ' + (2 - p[2]) + '))';
+    }
+
+    // Puts every cubie in its place, the turning layer at the fraction t of
+    // its turn; while a turn runs only that layer's nine cubies change.
     function place(motion, t) {
       var spin = motion ? 'matrix3d(' + screenTurnMatrix(motion, t).map(cssNumber).join(',') + ') ' : '';
       cubies.forEach(function (cubie) {
-        var p = cubie.pos;
-        var offset = 'translate3d(calc(var(--latura) * ' + (p[0] - 2) + '),calc(var(--latura) * ' +
-          (2 - p[1]) + '),calc(var(--latura) * ' + (2 - p[2]) + '))';
-        var turning = motion && p[motion.axis] === motion.layer;
-        cubie.node.style.transform = (turning ? spin : '') + offset;
+        var turning = motion && cubie.pos[motion.axis] === motion.layer;
+        if (motion && !turning) return;
+        cubie.node.style.transform = (turning ? spin : '') + cubie.offset;
       });
     }
 
@@ -340,19 +345,31 @@
         items[i].classList.toggle('curenta', i === replay.index - 1 && replay.animating === null);
         items[i].classList.toggle('in-curs', i === replay.animating);
       }
-      var current = items[replay.animating !== null ? replay.animating : replay.index - 1];
-      // Only the list scrolls: the page stays where the person reads.
-      var shown = current && current.firstChild;
-      if (shown) {
+      scrollList();
+    }
+
+    // Only the list scrolls, so that the page stays where the person reads,
+    // and only in the next frame, so that no change waits for a layout.
+    var scrollPending = false;
+    function scrollList() {
+      if (scrollPending) return;
+      scrollPending = true;
+      requestAnimationFrame(function () {
+        scrollPending = false;
+        var items = el.moves.children;
+        var current = items[replay.animating !== null ? replay.animating : replay.index - 1];
+        var shown = current && current.firstChild;
+        if (!shown) return;
         var top = shown.offsetTop;
         if (top < el.moves.scrollTop || top + shown.offsetHeight > el.moves.scrollTop + el.moves.clientHeight) {
           el.moves.scrollTop = Math.max(0, top - el.moves.clientHeight / 2);
         }
-      }
+      });
     }
 
     function listMoves(moves) {
       el.moves.textContent = '';
+      var list = document.createDocumentFragment();
       moves.forEach(function (token, i) {
         var item = document.createElement('li');
         var button = document.createElement('button');
@@ -361,10 +378,11 @@
         button.setAttribute('aria-label', 'Mutarea ' + (i + 1) + ', ' + facts.turns[token].notation +
           ': salt la poziția de după ea');
         item.setAttribute('data-mutare', token);
-        button.addEventListener('click', function () { jumpTo(i + 1); });
+        button.setAttribute('data-dupa', String(i + 1));
         item.appendChild(button);
-        el.moves.appendChild(item);
+        list.appendChild(item);
       });
+      el.moves.appendChild(list);
     }
 
     function showProblem(text) {
@@ -379,13 +397,15 @@
 
     // ---- loading ----------------------------------------------------------
 
-    function unload() {
+    // Takes the page away; quietly when another takes its place at once.
+    function unload(quietly) {
       resetPlayback();
       replay.start = null;
       replay.state = null;
       replay.moves = [];
       replay.index = 0;
       listMoves([]);
+      if (quietly === true) return;
       paint(null);
       showError('');
       showProgress();
@@ -395,7 +415,7 @@
     // tutor's own solve wrote it.
     function loadBytes(bytes, fromSolve) {
       var page = core.readPage(bytes);
-      unload();
+      unload(page.ok);
       loadWatchers.forEach(function (w) { w(page.ok, fromSolve === true); });
       if (!page.ok) {
         showProblem(page.problem);
@@ -491,6 +511,11 @@
     buildBack();
     unload();
     applyView();
+    // One listener for the whole move list: a move jumps to the position after it.
+    el.moves.addEventListener('click', function (e) {
+      var button = e.target.closest('button[data-dupa]');
+      if (button) jumpTo(Number(button.getAttribute('data-dupa')));
+    });
     Object.keys(BUTTONS).forEach(function (n) {
       $('buton' + n).addEventListener('click', BUTTONS[n]);
     });
@@ -512,7 +537,7 @@
       // Shows the position after the first index moves.
       jumpTo: jumpTo,
       // Takes the page away: no cube, no moves.
-      unload: unload,
+      unload: function () { unload(); },
       // Told of every change of the position shown: (index, animating, codes).
       watch: function (watcher) { watchers.push(watcher); },
       // Told when a page is loaded: (read as a page, written by the tutor's solve).
