@@ -4,10 +4,14 @@
 // compiled and the net drawn), from a click on "Rezolvă" to the first frame
 // drawn after it, and the work of each animation frame while a move turns
 // (from the frame's start to the end of its drawing, taken by a message
-// posted in the frame). A benchmark, not a test: it prints medians.
+// posted in the frame). Beside them, when an empty page's first script runs
+// under the same throttling: the browser's own share of opening. A
+// benchmark, not a test: it prints medians.
 // Usage: node bench/page_speed.js [RUNS] [THROTTLING]
 'use strict';
 
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { execFileSync } = require('node:child_process');
@@ -41,6 +45,10 @@ async function main() {
   const ready = [];
   const solve = [];
   const frames = [];
+  const empty = [];
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-speed-'));
+  const emptyPage = path.join(scratch, 'empty.html');
+  fs.writeFileSync(emptyPage, '<!DOCTYPE html><html><body><script>window.firstScriptAt = performance.now();</script></body></html>');
   for (let i = 0; i < RUNS; i++) {
     const page = await browser.newPage();
     const cdp = await page.context().newCDPSession(page);
@@ -73,9 +81,16 @@ async function main() {
       setTimeout(() => resolve(work), ms * 4);
     }), TURN_MS));
     await page.close();
+    const bare = await browser.newPage();
+    await (await bare.context().newCDPSession(bare)).send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
+    await bare.goto(pathToFileURL(emptyPage).href);
+    empty.push(await bare.evaluate(() => window.firstScriptAt));
+    await bare.close();
   }
   await browser.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
   console.log(`runs: ${RUNS}, CPU throttled ${THROTTLING}x`);
+  console.log(`an empty page's first script: median ${median(empty).toFixed(1)} ms`);
   console.log(`opening the page to ready: median ${median(ready).toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)})`);
   console.log(`"Rezolvă" to first frame: median ${median(solve).toFixed(1)} ms (min ${Math.min(...solve).toFixed(1)}, max ${Math.max(...solve).toFixed(1)})`);
   const sorted = [...frames].sort((a, b) => a - b);
