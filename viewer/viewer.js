@@ -73,7 +73,7 @@
             node.className = 'cubie';
             node.setAttribute('data-poz', '' + x + y + z);
             var faces = {};
-            'FBRLUD'.split('').forEach(function (side) {
+            [].concat.apply([], SIDES).forEach(function (side) {
               var face = document.createElement('div');
               face.className = 'fata fata-' + side;
               node.appendChild(face);
