@@ -80,6 +80,8 @@
         if (!after.ok) throw new Error('not a pos value and move value: ' + codes + ' ' + moves);
         return after.codes;
       },
+      // The net of the solved cube after a turn per usable random byte.
+      randomNet: function (bytes) { return call('qaro_random_net', bytes).net; },
       bytesOf: bytesOf
     };
   }

@@ -639,6 +639,13 @@
     }
     showHistory();
     $('cub-rezolvat').addEventListener('click', function () { paintNet(rowsOf(core.netFromScramble('').net)); });
+    // Several hundred random turns: a position drawn from all the
+    // reachable ones, not a short scramble.
+    $('cub-aleator').addEventListener('click', function () {
+      var random = new Uint8Array(800);
+      window.crypto.getRandomValues(random);
+      paintNet(rowsOf(core.randomNet(core.bytesOf(random))));
+    });
     $('goleste').addEventListener('click', function () { paintNet(blankRows(UNPAINTED)); });
     $('anuleaza-pictare').addEventListener('click', function () { undo(strokes.back, strokes.forward); });
     $('reface-pictare').addEventListener('click', function () { undo(strokes.forward, strokes.back); });

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "viewer/core/core_answers.h"
+#include "viewer/core/random_net.h"
 #include "viewer/core/replay_answers.h"
 #include "viewer/core/scan_answers.h"
 
@@ -52,6 +53,10 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_read_page(const char* page, int size) {
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_codes_after(const char* bytes, int size) {
   return Reply(qaro::CodesAfterAnswer(Bytes(bytes, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_random_net(const char* random, int size) {
+  return Reply(qaro::RandomNetAnswer(Bytes(random, size)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_read_face(const char* rgba, int size, int width, int height) {

@@ -338,6 +338,23 @@ test('painting shortcuts: a second tap cycles the colour, undo and redo, the las
   assert.equal(await page.isVisible('#completare-nota'), true, 'nothing to fill is said');
 });
 
+test('a random cube is a full, unsolved cube that the program solves, and a new one each time', async (t) => {
+  const page = await openOn(t);
+  const nets = [];
+  for (let round = 0; round < 3; round++) {
+    await page.click('#cub-aleator');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
+    nets.push(fs.readFileSync(await download.path(), 'latin1'));
+    assert.equal(await page.$$eval('#numarari li', (l) => l.map((x) => x.textContent).join(' ')), 'V: 9 B: 9 R: 9 A: 9 P: 9 G: 9');
+  }
+  assert.equal(new Set(nets).size, 3);
+  await page.click('#rezolva');
+  const end = await settled(page, 0);
+  assert.ok(end.total > 40, `a long solution: ${end.total} moves`);
+  await press(page, 7);
+  assert.ok(replay.isSolvedCodes((await settled(page, end.total)).state));
+});
+
 test('the shared link opens the same net, frame bytes included', async (t) => {
   const page = await openOn(t);
   const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, ' '), net.scramble(44, 20));
