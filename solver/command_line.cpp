@@ -4,6 +4,7 @@
 
 #include "io/printable.h"
 #include "net/input_hints.h"
+#include "page/plain_text.h"
 #include "solver/catalogue.h"
 #include "solver/run.h"
 
@@ -62,8 +63,16 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 
 std::string RunDiagnosis(const RunOutcome& outcome) {
   std::string text;
+  // The reason of the stop is the page's red line; a terminal shows words,
+  // not its markup.
   if (outcome.end == RunOutcome::End::kStopped) {
-    text.append(outcome.message);
+    text.append(PlainText(outcome.message));
+    text.append("\r\n");
+  }
+  // Standard output may go nowhere (a script's /dev/null): the failure is
+  // said here as well.
+  if (outcome.end == RunOutcome::End::kFileFailed) {
+    text.append(outcome.status.Message());
     text.append("\r\n");
   }
   // A file failure with no input start may be the input itself failing,

@@ -22,8 +22,9 @@ struct CommandLine {
 // Reads the arguments; argv[0] is the program's name. None means a run.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
 
-// What standard error gets after a run, each line with CR LF: the message of
-// an error exit, then a hint for each fault of the input's form.
+// What standard error gets after a run, each line with CR LF: the reason of
+// an error exit as plain text, or the failed file operation's line, then a
+// hint for each fault of the input's form.
 std::string RunDiagnosis(const RunOutcome& outcome);
 
 }  // namespace qaro

@@ -1,5 +1,6 @@
-// What standard error gets after a run: the reason of an error exit and the
-// hints, and neither where a failed input was never read.
+// What standard error gets after a run: the reason of an error exit as
+// plain text, or the failed operation's line, and the hints, which are left
+// out where a failed input was never read.
 #include "solver/command_line.h"
 
 #include <gtest/gtest.h>
@@ -20,21 +21,23 @@ TEST(RunDiagnosisTest, GivesTheReasonThenTheHints) {
   outcome.input_start = "...AAA......\n...AAA......\r\n...AAA......\r\n...AAA......\r\n"
                         "...AAA......\r\n...AAA......\r\n...AAA......\r\n...AAA......\r\n"
                         "...AAA......\r\n";
-  EXPECT_EQ(RunDiagnosis(outcome), std::string(test::kCornerTwistMessage) + "\r\n" + kLfHint);
+  EXPECT_EQ(RunDiagnosis(outcome), std::string(test::kCornerTwistReason) + "\r\n" + kLfHint);
   outcome.end = RunOutcome::End::kSolved;
   EXPECT_EQ(RunDiagnosis(outcome), kLfHint);
   outcome.end = RunOutcome::End::kFileFailed;
-  EXPECT_EQ(RunDiagnosis(outcome), kLfHint);
+  outcome.status = Status::IoError(FileOp::kWrite, "Rezolv.htm", 28);
+  EXPECT_EQ(RunDiagnosis(outcome), test::FileFailureLine("Rezolv.htm", "scris", 28) + kLfHint);
 }
 
-TEST(RunDiagnosisTest, SaysNothingOfAnInputThatWasNotRead) {
+TEST(RunDiagnosisTest, GivesNoHintOfAnInputThatWasNotRead) {
   RunOutcome outcome;
   outcome.end = RunOutcome::End::kFileFailed;
-  EXPECT_EQ(RunDiagnosis(outcome), "");
+  outcome.status = Status::IoError(FileOp::kOpen, "CUBE_IN.TXT", 2);
+  EXPECT_EQ(RunDiagnosis(outcome), test::FileFailureLine("CUBE_IN.TXT", "deschis", 2));
   outcome.end = RunOutcome::End::kStopped;
   outcome.message = test::kSameColourMessage;
   EXPECT_EQ(RunDiagnosis(outcome),
-            std::string(test::kSameColourMessage) + "\r\n" +
+            std::string(test::kSameColourReason) + "\r\n" +
                 "Indiciu: CUBE_IN.TXT are doar 0 linii, iar desfasurata cubului are noua. Un "
                 "fisier complet se face cu: qaro-net \"R U R' U'\" -o CUBE_IN.TXT\r\n");
 }
