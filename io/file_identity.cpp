@@ -8,6 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "text/console.h"
+#include "text/fill.h"
+
 namespace qaro {
 
 namespace {
@@ -77,8 +80,7 @@ std::string LandingPath(const std::string& name) {
 }
 
 std::string SharedFile::Message() const {
-  return "Fisierul \"" + name + "\" este acelasi cu fisierul \"" + same_as +
-         "\"; nu a fost scris nimic";
+  return text::Fill(text::kSharedFile, {name, same_as});
 }
 
 std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) {

@@ -3,7 +3,7 @@
 #include "net/input_hints.h"
 #include "net/net_parser.h"
 #include "page/page.h"
-#include "solver/catalogue.h"
+#include "text/report.h"
 
 namespace qaro {
 
