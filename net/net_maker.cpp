@@ -6,6 +6,7 @@
 #include "cube/turn.h"
 #include "io/printable.h"
 #include "net/net.h"
+#include "net/text_lines.h"
 #include "text/fill.h"
 #include "text/qaro_net.h"
 
@@ -129,18 +130,12 @@ std::string CheckFacelets(std::string_view facelets) {
   return {};
 }
 
-// The lines of text, without their ends; a line end is CR LF, LF or CR.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
+// Text saved as UTF-16: its byte order mark, or a NUL beside each of the
+// first two characters, as ASCII letters give in UTF-16.
+bool IsUtf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  return text.size() >= 4 && ((text[0] == '\0' && text[2] == '\0' && text[1] != '\0') ||
+                              (text[1] == '\0' && text[3] == '\0' && text[0] != '\0'));
 }
 
 bool AllBlank(std::string_view text) {
@@ -226,40 +221,31 @@ MadeNet NetFromFacelets(std::string_view facelets, std::string_view face_letters
 }
 
 MadeNet NetFromText(std::string_view text) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
+  if (IsUtf16(text)) return Failure(std::string(text::kUtf16Text));
+  text = WithoutByteOrderMark(text);
+  // A DOS editor's end-of-file mark: the reading rule stops there too.
+  if (const std::size_t end = text.find_last_not_of("\r\n");
+      end != std::string_view::npos && text[end] == kCtrlZ) {
+    text = text.substr(0, end);
   }
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::vector<TextLine> lines = SplitLines(text);
   if (lines.size() < kNetRows) {
     return Failure(text::Fill(text::kTooFewLines, {std::to_string(lines.size())}));
   }
   for (std::size_t n = kNetRows; n < lines.size(); ++n) {
-    if (!AllBlank(lines[n])) {
+    if (!AllBlank(lines[n].text)) {
       return Failure(text::Fill(text::kLineTooMany, {std::to_string(n + 1)}));
     }
   }
   NetGrid grid;
   for (int row = 1; row <= kNetRows; ++row) {
-    const std::string_view line = lines[row - 1];
+    const std::string_view line = lines[row - 1].text;
     if (std::string error = CheckLine(line, row); !error.empty()) return Failure(error);
     for (int column = 1; column <= kRowLength; ++column) {
       grid[row - 1][column - 1] = line[column - 1];
     }
   }
   return Drawn(grid);
-}
-
-std::string FaceletsFromNet(std::string_view net, std::string_view face_letters) {
-  NetGrid grid = ParseNet(net);
-  std::string facelets(54, '?');
-  for (std::size_t n = 0; n < facelets.size(); ++n) {
-    const char c = UpperCase(FaceletCell(grid, n));
-    for (std::size_t face = 0; face < face_letters.size() && face < kFaceNames.size(); ++face) {
-      if (UpperCase(face_letters[face]) == c) facelets[n] = kFaceNames[face];
-    }
-  }
-  return facelets;
 }
 
 }  // namespace qaro

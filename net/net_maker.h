@@ -34,14 +34,10 @@ MadeNet NetFromScramble(std::string_view scramble,
 MadeNet NetFromFacelets(std::string_view facelets,
                         std::string_view face_letters = kDefaultFaceLetters);
 
-// A net text with any line ends (CR LF, LF, CR; a UTF-8 byte order mark dropped),
-// in the CR LF form that qaro reads.
+// A net text with any line ends (CR LF, LF, CR; a UTF-8 byte order mark and a
+// trailing Ctrl-Z dropped), in the CR LF form that qaro reads. Text saved as
+// UTF-16 is named as such.
 MadeNet NetFromText(std::string_view text);
-
-// The facelet string of a net (the inverse of NetFromFacelets), for round
-// trips; a face cell whose letter is none of face_letters gives '?'.
-std::string FaceletsFromNet(std::string_view net,
-                            std::string_view face_letters = kDefaultFaceLetters);
 
 // Empty when face_letters are six different colour letters (V B R A P G, in
 // either case); otherwise the Romanian reason.

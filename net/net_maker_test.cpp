@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/facelets.h"
 #include "tests/support/net_model.h"
 
 namespace qaro {
@@ -83,12 +84,12 @@ TEST(NetFromFaceletsTest, PlacesEveryFaceletOnItsCell) {
 
 TEST(NetFromFaceletsTest, RoundTripsThroughTheNet) {
   for (const FaceletCase& c : kKnownFacelets) {
-    EXPECT_EQ(FaceletsFromNet(NetFromFacelets(c.facelets, "GBPVRA").net, "GBPVRA"),
+    EXPECT_EQ(test::FaceletsFromNet(NetFromFacelets(c.facelets, "GBPVRA").net, "GBPVRA"),
               c.facelets);
   }
   for (const char* scramble : {"R U R' U'", "D' L2 B F' R2 U' F R B2 L' D U2"}) {
     const std::string net = NetFromScramble(scramble).net;
-    MadeNet again = NetFromFacelets(FaceletsFromNet(net));
+    MadeNet again = NetFromFacelets(test::FaceletsFromNet(net));
     ASSERT_TRUE(again.ok) << again.error;
     EXPECT_EQ(again.net, net) << scramble;
   }
@@ -97,7 +98,7 @@ TEST(NetFromFaceletsTest, RoundTripsThroughTheNet) {
 TEST(FaceletsFromNetTest, MarksCellsOfNoFaceLetter) {
   std::string net = NetFromScramble("").net;
   net[3] = 'x';
-  EXPECT_EQ(FaceletsFromNet(net).substr(0, 10), "?UUUUUUUUR");
+  EXPECT_EQ(test::FaceletsFromNet(net).substr(0, 10), "?UUUUUUUUR");
 }
 
 constexpr char kCrLfNet[] =

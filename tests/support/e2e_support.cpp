@@ -123,7 +123,8 @@ std::string LineFrom(std::string_view text, size_t start) {
 
 [[noreturn]] void StartChild(const std::string& binary, const std::string& dir,
                              const RunLimits& limits, int out, int err) {
-  int in = open("/dev/null", O_RDONLY);
+  int in = open(limits.standard_input.empty() ? "/dev/null" : limits.standard_input.c_str(),
+                O_RDONLY);
   if (chdir(dir.c_str()) != 0 || in < 0) _exit(126);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);

@@ -54,6 +54,8 @@ struct RunLimits {
   bool stdout_reader_gone = false;
   // The command line after the program's name; none for a user's plain run.
   std::vector<std::string> arguments;
+  // When set, the file that standard input reads instead of /dev/null.
+  std::string standard_input;
 };
 
 struct RunResult {
