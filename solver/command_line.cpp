@@ -3,8 +3,6 @@
 #include <string_view>
 
 #include "io/printable.h"
-#include "net/input_hints.h"
-#include "page/plain_text.h"
 #include "solver/run.h"
 #include "text/console.h"
 #include "text/fill.h"
@@ -44,30 +42,6 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   }
   if (argc > 2) return Refused(argv[2]);
   return line;
-}
-
-std::string RunDiagnosis(const RunOutcome& outcome) {
-  std::string text;
-  // The reason of the stop is the page's red line; a terminal shows words,
-  // not its markup.
-  if (outcome.end == RunOutcome::End::kStopped) {
-    text.append(PlainText(outcome.message));
-    text.append("\r\n");
-  }
-  // Standard output may go nowhere (a script's /dev/null): the failure is
-  // said here as well.
-  if (outcome.end == RunOutcome::End::kFileFailed) {
-    text.append(outcome.status.Message());
-    text.append("\r\n");
-  }
-  // A file failure with no input start may be the input itself failing,
-  // whose form is then unknown; an empty input that was read is still hinted.
-  if (outcome.end == RunOutcome::End::kFileFailed && outcome.input_start.empty()) return text;
-  for (const std::string& hint : InputHints(outcome.input_start, kInputFileName)) {
-    text.append(hint);
-    text.append("\r\n");
-  }
-  return text;
 }
 
 }  // namespace qaro

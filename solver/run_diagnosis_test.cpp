@@ -1,7 +1,7 @@
 // What standard error gets after a run: the reason of an error exit as
 // plain text, or the failed operation's line, and the hints, which are left
 // out where a failed input was never read.
-#include "solver/command_line.h"
+#include "solver/run_diagnosis.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ constexpr char kLfHint[] =
 TEST(RunDiagnosisTest, GivesTheReasonThenTheHints) {
   RunOutcome outcome;
   outcome.end = RunOutcome::End::kStopped;
-  outcome.message = test::kCornerTwistMessage;
+  outcome.stop = Stop::kCornerTwist;
   outcome.input_start = "...AAA......\n...AAA......\r\n...AAA......\r\n...AAA......\r\n"
                         "...AAA......\r\n...AAA......\r\n...AAA......\r\n...AAA......\r\n"
                         "...AAA......\r\n";
@@ -35,7 +35,7 @@ TEST(RunDiagnosisTest, GivesNoHintOfAnInputThatWasNotRead) {
   outcome.status = Status::IoError(FileOp::kOpen, "CUBE_IN.TXT", 2);
   EXPECT_EQ(RunDiagnosis(outcome), test::FileFailureLine("CUBE_IN.TXT", "deschis", 2));
   outcome.end = RunOutcome::End::kStopped;
-  outcome.message = test::kSameColourMessage;
+  outcome.stop = Stop::kSameCentres;
   EXPECT_EQ(RunDiagnosis(outcome),
             std::string(test::kSameColourReason) + "\r\n" +
                 "Indiciu: CUBE_IN.TXT are doar 0 linii, iar desfasurata cubului are noua. Un "
