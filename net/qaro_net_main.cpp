@@ -3,7 +3,8 @@
 // text, and writes it to standard output or to the file named with -o.
 // Nothing is created before the source is checked, and the file named is
 // replaced whole, so that a qaro run in its folder reads the old net or the
-// new one, never a part.
+// new one, never a part. A net that qaro will stop on is written all the
+// same, with what qaro will say of it on standard error.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "io/replaced_file.h"
 #include "io/whole_file.h"
 #include "net/net_maker.h"
+#include "solver/foresight.h"
 #include "text/fill.h"
 #include "text/qaro_net.h"
 
@@ -180,6 +182,9 @@ int main(int argc, char** argv) {
     errors.Write(made.error + "\r\n");
     return kBadSource;
   }
+  // The net is what the user asked for, and is written; a stop that qaro
+  // will make on it is told beside it.
+  errors.Write(qaro::StopWarning(qaro::ForeseenStop(made.net)));
   const qaro::Status written = request.output_file.empty()
                                    ? qaro::WriteStandardOutput(made.net)
                                    : qaro::ReplaceWholeFile(request.output_file, made.net);

@@ -366,3 +366,41 @@ TEST(QaroNetTest, OutputThroughALinkReplacesTheFileItNames) {
 
 }  // namespace
 }  // namespace qaro::e2e
+
+namespace qaro::e2e {
+namespace {
+
+// A net that qaro will stop on is still written as asked, with exit 0, and
+// standard error says what qaro will say and what it means for a real cube:
+// the program's own checks, made on the net in memory, Pas 0 and Phase III.
+TEST(QaroNetTest, SaysWhatQaroWillSayOfANetItStopsOn) {
+  const struct {
+    const char* cube;
+    std::string_view reason;  // empty: qaro solves it
+    std::string_view meaning;
+  } kCases[] = {
+      {"one_turn_r", "", ""},
+      {"two_centres_same_letter", test::kSameColourReason, test::kSameColourMeaning},
+      {"mirrored_corner_ldb", test::kNotACubeReason, test::kNotACubeMeaning},
+      {"one_twisted_corner_ldb", test::kCornerTwistReason, test::kCornerTwistMeaning},
+      {"two_edges_exchanged_ub_rb", test::kEdgePositionReason, test::kEdgePositionMeaning},
+      {"one_flipped_edge_ub", test::kEdgeOrientationReason, test::kEdgeOrientationMeaning},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cube);
+    TempDir dir;
+    const std::string net = ReadFile(CaseDir(c.cube) + "/CUBE_IN.TXT");
+    WriteFile(dir.File("net.txt"), net);
+    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {"--text", "net.txt", "-o", "CUBE_IN.TXT"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.errors, c.reason.empty() ? std::string()
+                                           : "Atentie: qaro se va opri la acest cub cu \"Eroare\" "
+                                             "si motivul: " + std::string(c.reason) + "\r\n" +
+                                                 std::string(c.meaning) + "\r\n");
+    EXPECT_EQ(ReadFile(dir.File("CUBE_IN.TXT")), net);
+  }
+}
+
+}  // namespace
+}  // namespace qaro::e2e

@@ -80,6 +80,11 @@ inline constexpr std::string_view kUnknownColour =
 // {1} the letter, {2} and {3} the positions where it stands.
 inline constexpr std::string_view kColourTwice = "Culoarea {1} apare de doua ori (pozitiile {2} si {3})";
 
+// Said of a net that qaro will stop on, before the meaning of the stop: {1}
+// the reason qaro will give.
+inline constexpr std::string_view kStopForeseen =
+    "Atentie: qaro se va opri la acest cub cu \"Eroare\" si motivul: {1}";
+
 // A net text saved two bytes to a character.
 inline constexpr std::string_view kUtf16Text =
     "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "

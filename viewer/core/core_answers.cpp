@@ -7,6 +7,7 @@
 #include "io/memory_disk.h"
 #include "net/net_maker.h"
 #include "net/net_parser.h"
+#include "solver/foresight.h"
 #include "solver/main.h"
 #include "solver/run.h"
 #include "solver/run_diagnosis.h"
@@ -157,8 +158,7 @@ std::string SolveAnswer(std::string_view input) {
 }
 
 std::string NetCheckAnswer(std::string_view input) {
-  MemoryRun run(input);
-  const Stop stop = run.outcome.stop;
+  const Stop stop = ForeseenStop(input);
   NetGrid grid = ParseNet(input);
   NetCheck check = CheckNet(grid, stop != Stop::kSameCentres);
   std::string rows;
