@@ -222,13 +222,16 @@ MadeNet NetFromFacelets(std::string_view facelets, std::string_view face_letters
 
 MadeNet NetFromText(std::string_view text) {
   if (IsUtf16(text)) return Failure(std::string(text::kUtf16Text));
-  text = WithoutByteOrderMark(text);
-  // A DOS editor's end-of-file mark: the reading rule stops there too.
-  if (const std::size_t end = text.find_last_not_of("\r\n");
-      end != std::string_view::npos && text[end] == kCtrlZ) {
-    text = text.substr(0, end);
+  std::vector<TextLine> lines = SplitLines(WithoutByteOrderMark(text));
+  // A DOS editor ends the file with Ctrl-Z, past the last row's twelve
+  // cells or on a line of its own; the reading rule reads neither place.
+  for (std::size_t n = lines.size(); n-- > 0;) {
+    std::string_view& line = lines[n].text;
+    if (line.empty()) continue;
+    const bool unread = n >= kNetRows || (n == kNetRows - 1 && line.size() > kRowLength);
+    if (unread && line.back() == kCtrlZ) line.remove_suffix(1);
+    break;
   }
-  const std::vector<TextLine> lines = SplitLines(text);
   if (lines.size() < kNetRows) {
     return Failure(text::Fill(text::kTooFewLines, {std::to_string(lines.size())}));
   }

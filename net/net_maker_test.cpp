@@ -139,6 +139,10 @@ TEST(NetFromTextTest, KeepsFrameCellsAndLetterCase) {
   net[0] = '#';
   net[3] = 'a';
   EXPECT_EQ(NetFromText(net).net, net);
+  // A Ctrl-Z among the cells is a cell, even the last one.
+  net[8 * 14 + 11] = '\x1a';
+  EXPECT_EQ(NetFromText(net).net, net);
+  EXPECT_EQ(NetFromText(net + "\x1a").net, net);
 }
 
 struct ErrorCase {
