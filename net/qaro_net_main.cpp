@@ -124,14 +124,6 @@ SourceText ReadSource(const std::string& name, std::string_view too_large) {
   return source;
 }
 
-// A scramble file's line ends part its turns as blanks do.
-std::string AsOneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +164,7 @@ int main(int argc, char** argv) {
         return source.exit_code;
       }
       made = text ? qaro::NetFromText(source.text)
-                  : qaro::NetFromScramble(AsOneLine(source.text), request.face_letters);
+                  : qaro::NetFromScramble(source.text, request.face_letters);
       break;
     }
     case Request::Source::kNone:

@@ -211,6 +211,15 @@ inline std::string FileFailureLine(std::string_view name, std::string_view actio
          + ")\r\n";
 }
 
+// The reason a scramble is refused: its move that cannot be read and the move's place, counted in moves from 1.
+inline std::string UnknownMoveMessage(std::string_view move, int place) {
+  return "Mutare necunoscuta \""
+         + std::string(move)
+         + "\" la mutarea "
+         + std::to_string(place)
+         + " (mutarile sunt F B R L U D; Fw sau f pentru doua straturi; M E S pentru feliile din mijloc; x y z pentru tot cubul; ' _ - pentru sens invers si 2 pentru doua)";
+}
+
 // One group of the applet order: the letter of the face shown and its nine
 // positions.
 struct AppletGroup {
