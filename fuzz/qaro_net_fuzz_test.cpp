@@ -1,7 +1,7 @@
 // The fuzz target on qaro-net's three parsers: the bytes choose a parser
 // (scramble, facelet string, net text) and, at times, the face letters, and
 // the rest is its source. Whatever they are, a made net is nine CR LF lines
-// of twelve characters, a refusal has a reason and no net, a facelet string
+// of twelve characters, a refusal has a reason, a facelet string
 // reads back from its net, a net text made again gives itself, and the net
 // of a scramble is one that qaro solves, its log replayed to solved in the
 // test model.
@@ -19,13 +19,13 @@ namespace {
 using qaro::test::Abort;
 
 void CheckShape(const qaro::MadeNet& made, std::string_view source) {
-  if (!made.ok) {
-    if (!made.net.empty() || made.error.empty()) Abort("a refusal with a net or without a reason", source);
+  if (!made.ok()) {
+    if (made.reason().empty()) Abort("a refusal without a reason", source);
     return;
   }
-  if (made.net.size() != 9 * 14) Abort("a made net that is not nine lines of twelve", source);
-  for (std::size_t at = 0; at < made.net.size(); ++at) {
-    const char c = made.net[at];
+  if (made.value().size() != 9 * 14) Abort("a made net that is not nine lines of twelve", source);
+  for (std::size_t at = 0; at < made.value().size(); ++at) {
+    const char c = made.value()[at];
     const std::size_t column = at % 14;
     const bool line_end = column == 12 ? c == '\r' : column == 13 ? c == '\n' : c != '\r' && c != '\n';
     if (!line_end) Abort("a made net whose lines do not end in CR LF after twelve", source);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
       const qaro::MadeNet made = qaro::NetFromScramble(source, letters);
       CheckShape(made, source);
-      if (made.ok && !qaro::test::RunAndCheck(made.net).message.empty()) {
+      if (made.ok() && !qaro::test::RunAndCheck(made.value()).message.empty()) {
         Abort("the net of a scramble is one that qaro does not solve", source);
       }
       break;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: {
       const qaro::MadeNet made = qaro::NetFromFacelets(source, letters);
       CheckShape(made, source);
-      if (made.ok && qaro::test::FaceletsFromNet(made.net, letters) != source) {
+      if (made.ok() && qaro::test::FaceletsFromNet(made.value(), letters) != source) {
         Abort("a facelet string does not read back from its net", source);
       }
       break;
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: {
       const qaro::MadeNet made = qaro::NetFromText(source);
       CheckShape(made, source);
-      if (made.ok) {
-        const qaro::MadeNet again = qaro::NetFromText(made.net);
-        if (!again.ok || again.net != made.net) Abort("a made net text made again differs", source);
+      if (made.ok()) {
+        const qaro::MadeNet again = qaro::NetFromText(made.value());
+        if (!again.ok() || again.value() != made.value()) Abort("a made net text made again differs", source);
       }
       break;
     }

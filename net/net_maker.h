@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/made.h"
+
 namespace qaro {
 
 // The colour letters of the faces U, R, F, D, L, B, in that order.
@@ -16,12 +18,9 @@ inline constexpr std::string_view kDefaultFaceLetters = "ARVGPB";
 // What a made net holds in the cells outside the six faces.
 inline constexpr char kFrameCell = '.';
 
-// A made CUBE_IN.TXT, or why it could not be made.
-struct MadeNet {
-  bool ok = false;
-  std::string net;    // nine lines of twelve characters, each with CR LF
-  std::string error;  // Romanian, naming what is wrong and where
-};
+// A made CUBE_IN.TXT (nine lines of twelve characters, each with CR LF), or
+// why it could not be made.
+using MadeNet = Made<std::string>;
 
 // The solved cube in the given letters after the scramble, read as
 // net/scramble.h tells: whole-cube and slice moves take the centres along.
@@ -39,9 +38,9 @@ MadeNet NetFromFacelets(std::string_view facelets,
 // UTF-16 is named as such.
 MadeNet NetFromText(std::string_view text);
 
-// Empty when face_letters are six different colour letters (V B R A P G, in
-// either case); otherwise the Romanian reason.
-std::string CheckFaceLetters(std::string_view face_letters);
+// Passes when face_letters are six different colour letters (V B R A P G, in
+// either case).
+Made<Passed> CheckFaceLetters(std::string_view face_letters);
 
 }  // namespace qaro
 

@@ -35,93 +35,76 @@ struct Request {
   bool letters_given = false;
   std::string output_file;
   bool help = false;
-  std::string error;
 };
 
-std::string Refusal(std::string_view what) {
-  return qaro::text::Fill(qaro::text::kQaroNetRefusal, {what});
+qaro::Made<Request> Refusal(std::string_view what) {
+  return qaro::Made<Request>::Refused(qaro::text::Fill(qaro::text::kQaroNetRefusal, {what}));
 }
 
-Request ReadArguments(int argc, const char* const* argv) {
+qaro::Made<Request> ReadArguments(int argc, const char* const* argv) {
   Request request;
-  auto set_source = [&request](Request::Source source, std::string value) {
-    if (request.source != Request::Source::kNone) {
-      request.error = Refusal(qaro::text::kOneCubeOnly);
-    }
-    request.source = source;
-    request.value = std::move(value);
-  };
-  for (int i = 1; i < argc && request.error.empty(); ++i) {
+  for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const bool takes_value = argument == "--facelets" || argument == "--text" ||
                              argument == "--scramble-file" || argument == "--culori" ||
                              argument == "-o";
     if (takes_value && i + 1 == argc) {
-      request.error = Refusal(qaro::text::Fill(qaro::text::kOptionWantsValue, {argument}));
-      break;
+      return Refusal(qaro::text::Fill(qaro::text::kOptionWantsValue, {argument}));
     }
+    Request::Source source = Request::Source::kNone;
     if (argument == "-h" || argument == "--help") {
       request.help = true;
     } else if (argument == "--facelets") {
-      set_source(Request::Source::kFacelets, argv[++i]);
+      source = Request::Source::kFacelets;
     } else if (argument == "--text") {
-      set_source(Request::Source::kText, argv[++i]);
+      source = Request::Source::kText;
     } else if (argument == "--scramble-file") {
-      set_source(Request::Source::kScrambleFile, argv[++i]);
+      source = Request::Source::kScrambleFile;
     } else if (argument == "--culori") {
       request.face_letters = argv[++i];
       request.letters_given = true;
     } else if (argument == "-o") {
       request.output_file = argv[++i];
       // An empty name would otherwise mean standard output.
-      if (request.output_file.empty()) request.error = Refusal(qaro::text::kEmptyOutputName);
+      if (request.output_file.empty()) return Refusal(qaro::text::kEmptyOutputName);
     } else if (!argument.empty() && argument[0] == '-') {
-      request.error = Refusal(
-          qaro::text::Fill(qaro::text::kUnknownArgument, {qaro::Printable(argument)}));
+      return Refusal(qaro::text::Fill(qaro::text::kUnknownArgument, {qaro::Printable(argument)}));
     } else if (request.source == Request::Source::kScramble) {
       // A scramble typed without quotes comes as one argument per turn.
       request.value += " " + std::string(argument);
     } else {
-      set_source(Request::Source::kScramble, std::string(argument));
+      source = Request::Source::kScramble;
     }
+    if (source == Request::Source::kNone) continue;
+    if (request.source != Request::Source::kNone) return Refusal(qaro::text::kOneCubeOnly);
+    request.source = source;
+    request.value = source == Request::Source::kScramble ? argv[i] : argv[++i];
   }
-  if (request.error.empty() && !request.help) {
-    if (request.source == Request::Source::kNone) {
-      request.error = Refusal(qaro::text::kNoCube);
-    } else if (request.source == Request::Source::kText && request.letters_given) {
-      request.error = Refusal(qaro::text::kLettersWithText);
-    }
+  if (request.help) return request;
+  if (request.source == Request::Source::kNone) return Refusal(qaro::text::kNoCube);
+  if (request.source == Request::Source::kText && request.letters_given) {
+    return Refusal(qaro::text::kLettersWithText);
   }
   return request;
 }
 
-// A source file's bytes, or why it gives none: a failed read is a file
-// failure, a file past the bound a bad source.
-struct SourceText {
-  std::string text;
-  std::string error;
-  int exit_code = 0;
-};
-
-SourceText ReadSource(const std::string& name, std::string_view too_large) {
-  SourceText source;
+// Reads the named source file, "-" being standard input, into *text; no
+// more than one byte past the bound, which tells a file that is too long.
+qaro::Status ReadSource(const std::string& name, std::string* text) {
+  if (name == "-") return qaro::ReadAll(*qaro::StandardInput(), kLargestText, text);
   qaro::RealDisk disk;
-  std::unique_ptr<qaro::ReadableFile> file;
-  qaro::Status status;
-  if (name == "-") {
-    file = qaro::StandardInput();
-  } else {
-    status = disk.OpenRead(name, &file);
+  return qaro::ReadWholeFile(disk, name, kLargestText, text);
+}
+
+// The net that a source's text makes: the text itself, or a scramble.
+qaro::MadeNet NetOfText(const Request& request, const std::string& text) {
+  const bool net_text = request.source == Request::Source::kText;
+  if (text.size() > kLargestText) {
+    return qaro::MadeNet::Refused(
+        qaro::text::Fill(net_text ? qaro::text::kTextTooLarge : qaro::text::kScrambleTooLarge,
+                         {qaro::Printable(request.value), std::to_string(kLargestText)}));
   }
-  if (status.ok()) status = qaro::ReadAll(*file, kLargestText, &source.text);
-  if (!status.ok()) {
-    source.error = status.Message();
-    source.exit_code = kFileFailed;
-  } else if (source.text.size() > kLargestText) {
-    source.error = qaro::text::Fill(too_large, {qaro::Printable(name), std::to_string(kLargestText)});
-    source.exit_code = kBadSource;
-  }
-  return source;
+  return net_text ? qaro::NetFromText(text) : qaro::NetFromScramble(text, request.face_letters);
 }
 
 }  // namespace
@@ -137,49 +120,38 @@ int main(int argc, char** argv) {
     return kFileFailed;
   }
   qaro::IgnoreWriteSignals();
-  const Request request = ReadArguments(argc, argv);
-  if (!request.error.empty()) {
-    errors.Write(request.error + "\r\n");
+  const qaro::Made<Request> arguments = ReadArguments(argc, argv);
+  if (!arguments.ok()) {
+    errors.Write(arguments.reason() + "\r\n");
     return kBadSource;
   }
+  const Request& request = arguments.value();
   if (request.help) {
     console.Write(qaro::text::kQaroNetUsage);
     return 0;
   }
-  qaro::MadeNet made;
-  switch (request.source) {
-    case Request::Source::kScramble:
-      made = qaro::NetFromScramble(request.value, request.face_letters);
-      break;
-    case Request::Source::kFacelets:
-      made = qaro::NetFromFacelets(request.value, request.face_letters);
-      break;
-    case Request::Source::kScrambleFile:
-    case Request::Source::kText: {
-      const bool text = request.source == Request::Source::kText;
-      const SourceText source =
-          ReadSource(request.value, text ? qaro::text::kTextTooLarge : qaro::text::kScrambleTooLarge);
-      if (source.exit_code != 0) {
-        errors.Write(source.error + "\r\n");
-        return source.exit_code;
-      }
-      made = text ? qaro::NetFromText(source.text)
-                  : qaro::NetFromScramble(source.text, request.face_letters);
-      break;
+  std::string text;
+  if (request.source == Request::Source::kText || request.source == Request::Source::kScrambleFile) {
+    if (const qaro::Status read = ReadSource(request.value, &text); !read.ok()) {
+      errors.Write(read.Message() + "\r\n");
+      return kFileFailed;
     }
-    case Request::Source::kNone:
-      break;
   }
-  if (!made.ok) {
-    errors.Write(made.error + "\r\n");
+  const qaro::MadeNet made = request.source == Request::Source::kScramble
+                                 ? qaro::NetFromScramble(request.value, request.face_letters)
+                             : request.source == Request::Source::kFacelets
+                                 ? qaro::NetFromFacelets(request.value, request.face_letters)
+                                 : NetOfText(request, text);
+  if (!made.ok()) {
+    errors.Write(made.reason() + "\r\n");
     return kBadSource;
   }
   // The net is what the user asked for, and is written; a stop that qaro
   // will make on it is told beside it.
-  errors.Write(qaro::StopWarning(qaro::ForeseenStop(made.net)));
+  errors.Write(qaro::StopWarning(qaro::ForeseenStop(made.value())));
   const qaro::Status written = request.output_file.empty()
-                                   ? qaro::WriteStandardOutput(made.net)
-                                   : qaro::ReplaceWholeFile(request.output_file, made.net);
+                                   ? qaro::WriteStandardOutput(made.value())
+                                   : qaro::ReplaceWholeFile(request.output_file, made.value());
   if (written.ok()) return 0;
   errors.Write(written.Message() + "\r\n");
   return kFileFailed;

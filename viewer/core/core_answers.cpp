@@ -133,10 +133,10 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
 }
 
 std::string MadeNetAnswer(const MadeNet& made) {
-  std::string out = std::string("{\"ok\":") + (made.ok ? "true" : "false") + ",";
-  AppendField(out, "net", made.net);
+  std::string out = std::string("{\"ok\":") + (made.ok() ? "true" : "false") + ",";
+  AppendField(out, "net", made.ok() ? std::string_view(made.value()) : std::string_view());
   out.push_back(',');
-  AppendField(out, "error", made.error);
+  AppendField(out, "error", made.reason());
   out.push_back('}');
   return out;
 }
