@@ -16,7 +16,7 @@ constexpr unsigned kUsableBytes = 256 / kTurnCount * kTurnCount;
 }  // namespace
 
 std::string RandomNet(std::string_view random) {
-  NetGrid grid = ParseNet(NetFromScramble("").net);
+  NetGrid grid = ParseNet(NetFromScramble("").value());
   CubeData data = LoadCube(grid);
   for (char c : random) {
     const unsigned byte = static_cast<unsigned char>(c);
