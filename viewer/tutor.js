@@ -425,12 +425,19 @@
       el.explanation.hidden = steps.length === 0;
       V.markFaulty(solved.faulty || []);
       showHolding(page);
-      setFollowing(true);
       if (steps.length) showStep(0, null);
-      // Focus moves to the cube and its step once the first frame is drawn.
+      // A run that stopped before its first move leaves a net to mend: the
+      // input stays, and the stop is brought into sight under it.
+      var follow = walk.moveStep.length > 0 || solved.end === 'rezolvat';
+      setFollowing(follow);
+      // Focus moves there once the first frame is drawn.
       requestAnimationFrame(function () {
-        window.scrollTo(0, 0);
-        el.work.focus({ preventScroll: true });
+        if (follow) {
+          window.scrollTo(0, 0);
+          el.work.focus({ preventScroll: true });
+        } else {
+          el.solveError.scrollIntoView({ block: 'nearest' });
+        }
       });
     }
 

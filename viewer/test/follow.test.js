@@ -91,6 +91,20 @@ for (const screen of SCREENS) {
   });
 }
 
+test('a run that stops in Pas 0 keeps the input to mend, with the stop in sight', async (t) => {
+  const page = await openOn(t, SCREENS[0]);
+  await page.fill('#text-net', net.netText(UNSOLVABLE[0].grid));
+  await page.click('#citeste-text');
+  await page.click('#rezolva');
+  await page.waitForSelector('#eroare-rezolvare', { state: 'visible' });
+  await page.waitForFunction(() => {
+    const r = document.getElementById('eroare-rezolvare').getBoundingClientRect();
+    return r.top >= 0 && r.bottom <= window.innerHeight;
+  });
+  assert.equal(await page.isVisible('#intrare'), true);
+  assert.equal(await page.textContent('#eroare-rezolvare-sens'), UNSOLVABLE[0].meaning);
+});
+
 for (const screen of [PHONE, NARROW_PHONE]) {
   test(`${screen.name}: no horizontal scroll, touch targets of 44 px, stickers of 36 px, touch words`, async (t) => {
     const page = await openOn(t, screen);
