@@ -115,7 +115,6 @@
         if (asButtons) {
           node.type = 'button';
           node.tabIndex = -1;
-          node.setAttribute('role', 'gridcell');
           node.addEventListener('click', function () { paintCell(c); });
           node.addEventListener('keydown', function (e) { moveFocus(e, c); });
           node.addEventListener('focus', function () { setRoving(c); });

@@ -459,7 +459,8 @@ test('names, roles, one Tab stop for the net, visible focus and text contrast of
   const names = await page.$$eval('#butoane button', (l) => l.map((x) => x.getAttribute('aria-label')));
   assert.deepEqual(names.map((n) => /^Buton [1-7]: \S.{8,}/.test(n)), names.map(() => true), JSON.stringify(names));
   assert.equal(await page.getAttribute('#butoane', 'role'), 'toolbar');
-  assert.equal(await page.getAttribute('#net-pictat', 'role'), 'grid');
+  assert.equal(await page.getAttribute('#net-pictat', 'role'), 'group');
+  assert.ok((await page.getAttribute('#net-pictat', 'aria-label')).length > 0);
   assert.equal(await page.$$eval('#net-pictat [tabindex="0"]', (l) => l.length), 1, 'the net is one Tab stop');
 
   // Tab through the whole page: each stop shows a focus ring.
