@@ -2,21 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "scan/balanced_assignment.h"
+#include "viewer/core/net_check.h"
 
 namespace qaro::scan {
 
 namespace {
 
-// The colour letters of the net in the page's palette order.
-constexpr char kLetters[] = "VBRAPG";
+// The colours are the palette's, in its order; A (alb) is the white.
+constexpr std::string_view kLetters = kPaletteLetters;
 constexpr int kWhite = 3;
 constexpr int kColours = 6;
+static_assert(kLetters.size() == kColours && kLetters[kWhite] == 'A');
 
 // Typical sticker colours of real cubes in daylight, as sRGB bytes, in the
-// palette order: verde, albastru, rosu, alb, portocaliu, galben.
+// palette's order: verde, albastru, rosu, alb, portocaliu, galben.
 constexpr Rgb kReference[kColours] = {{10, 155, 75},  {5, 75, 180},   {195, 25, 45},
                                       {240, 240, 235}, {255, 100, 15}, {250, 215, 30}};
 
