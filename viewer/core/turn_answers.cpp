@@ -1,8 +1,8 @@
 #include "viewer/core/turn_answers.h"
 
 #include "net/net.h"
-#include "viewer/core/net_check.h"
-#include "viewer/core/net_layout.h"
+#include "net/net_layout.h"
+#include "solver/net_check.h"
 
 namespace qaro {
 
