@@ -352,6 +352,21 @@ test('painting shortcuts: a second tap cycles the colour, undo and redo, the las
   assert.equal(await page.isVisible('#completare-nota'), true, 'nothing to fill is said');
 });
 
+test('the scramble box reads every spelling of a move that the page and its files show', async (t) => {
+  const page = await openOn(t);
+  const netOf = async (scramble) => {
+    await page.fill('#amestec', scramble);
+    await page.click('#aplica-amestec');
+    assert.equal(await page.isHidden('#amestec-eroare'), true, scramble);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
+    return fs.readFileSync(await download.path(), 'latin1');
+  };
+  const want = net.netText(net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), ["R'", 'U']));
+  for (const spelling of ["R'", 'R_', 'R-', 'R\u2019', 'R\u2032', 'R R R']) {
+    assert.equal(await netOf(`${spelling} U`), want, spelling);
+  }
+});
+
 test('a random cube is a full, unsolved cube that the program solves, and a new one each time', async (t) => {
   const page = await openOn(t);
   const nets = [];
