@@ -1,12 +1,14 @@
 // Speed of the tutor page in headless Debian Chromium, opened from disk, on a
 // phone-class CPU (Chromium's CPU throttling, 4x by default): the time from
 // the start of loading to "Programul este gata" (the WebAssembly core
-// compiled and the net drawn), from a click on "Rezolvă" to the first frame
-// drawn after it, and the work of each animation frame while a move turns
-// (from the frame's start to the end of its drawing, taken by a message
-// posted in the frame). Beside them, when an empty page's first script runs
-// under the same throttling: the browser's own share of opening. A
-// benchmark, not a test: it prints medians.
+// compiled and the net built), and to the end of the first frame that draws
+// it; from a click on "Rezolvă" to the end of the first frame drawn after
+// it; and the work of each animation frame while a move turns (from the
+// frame's start to the end of its drawing). A frame's drawing ends when a
+// message posted from its animation callback arrives: the main thread takes
+// it only after the frame's style, layout and paint. Beside them, when an
+// empty page's first script runs under the same throttling: the browser's
+// own share of opening. A benchmark, not a test: it prints medians.
 // Usage: node bench/page_speed.js [RUNS] [THROTTLING]
 'use strict';
 
@@ -23,13 +25,19 @@ const TURN_MS = 600;
 const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2 B' U D R2 F' L U' B2 D' R L' F U";
 
-// Records when the page says it is ready, in the page's own clock.
+// Records when the page says it is ready, and when the frame that shows it
+// has been drawn, in the page's own clock.
 function watchReady() {
   new MutationObserver((changes, observer) => {
     const status = document.getElementById('stare-nucleu');
     if (status && status.dataset.gata === 'da') {
       window.qaroReadyAt = performance.now();
       observer.disconnect();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { window.qaroReadyDrawnAt = performance.now(); };
+        channel.port2.postMessage(0);
+      });
     }
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-gata'] });
 }
@@ -43,6 +51,7 @@ async function main() {
   const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
   const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
   const ready = [];
+  const readyDrawn = [];
   const solve = [];
   const frames = [];
   const empty = [];
@@ -55,14 +64,17 @@ async function main() {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
     await page.addInitScript(watchReady);
     await page.goto(PAGE);
-    await page.waitForFunction(() => window.qaroReadyAt !== undefined);
+    await page.waitForFunction(() => window.qaroReadyDrawnAt !== undefined);
     ready.push(await page.evaluate(() => window.qaroReadyAt));
+    readyDrawn.push(await page.evaluate(() => window.qaroReadyDrawnAt));
     await page.fill('#amestec', SCRAMBLE);
     await page.click('#aplica-amestec');
     solve.push(await page.evaluate(() => new Promise((resolve) => {
       const start = performance.now();
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now() - start);
       document.getElementById('rezolva').click();
-      requestAnimationFrame(() => resolve(performance.now() - start));
+      requestAnimationFrame(() => channel.port2.postMessage(0));
     })));
     await page.$eval('#durata', (el, ms) => { el.value = String(ms); el.dispatchEvent(new Event('input')); }, TURN_MS);
     frames.push(...await page.evaluate((ms) => new Promise((resolve) => {
@@ -91,11 +103,14 @@ async function main() {
   fs.rmSync(scratch, { recursive: true, force: true });
   console.log(`runs: ${RUNS}, CPU throttled ${THROTTLING}x`);
   console.log(`an empty page's first script: median ${median(empty).toFixed(1)} ms`);
-  console.log(`opening the page to ready: median ${median(ready).toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)})`);
-  console.log(`"Rezolvă" to first frame: median ${median(solve).toFixed(1)} ms (min ${Math.min(...solve).toFixed(1)}, max ${Math.max(...solve).toFixed(1)})`);
+  const spread = (values) => `median ${median(values).toFixed(1)} ms (min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)})`;
+  console.log(`load average: ${os.loadavg().map((l) => l.toFixed(2)).join(' ')}`);
+  console.log(`opening the page to ready: ${spread(ready)}`);
+  console.log(`opening the page to ready, drawn: ${spread(readyDrawn)}`);
+  console.log(`"Rezolvă" to the first frame drawn: ${spread(solve)}`);
   const sorted = [...frames].sort((a, b) => a - b);
-  console.log(`each frame of a turning move: median ${median(frames).toFixed(1)} ms, 95th percentile ` +
-    `${sorted[Math.floor(sorted.length * 0.95)].toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${frames.length} frames)`);
+  console.log(`each frame of a turning move: ${spread(frames)}, 95th percentile ` +
+    `${sorted[Math.floor(sorted.length * 0.95)].toFixed(1)} ms (${frames.length} frames)`);
 }
 
 main().catch((e) => {
