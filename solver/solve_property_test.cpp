@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,14 +42,15 @@ std::string_view MessageFor(Defect defect) {
   return "";
 }
 
-// A cube with a defect: read as drawn, stopped by the sub-step that finds it.
-std::string CheckStoppedRun(const Net& input, const FinishedRun& run, Defect defect) {
+// A cube that is no real one: read as drawn, stopped with the message of the
+// sub-step that finds out.
+std::string CheckStoppedRun(const Net& input, const FinishedRun& run, std::string_view message) {
   Verdict verdict = Judge(run, ToFileBytes(input));
   std::string problems = verdict.faults;
   if (verdict.start_picture != ToFileBytes(input)) problems += "the start picture is not the input\n";
-  if (verdict.message != MessageFor(defect)) {
+  if (verdict.message != message) {
     problems += "stopped with \"" + verdict.message + "\" instead of \"" +
-                std::string(MessageFor(defect)) + "\"\n";
+                std::string(message) + "\"\n";
   }
   return problems;
 }
@@ -73,10 +75,19 @@ Net RandomSolvable(Random& random, int index) {
   return RenderCubies(RandomCubies(random), colours, frame);
 }
 
-TEST(SolveProperty, EverySolvableCubeIsSolvedAndAllOutputsAgree) {
-  Random random(20240601);
+// The solvable cubes are spread over shards that the test runner runs side
+// by side. Each cube draws from a seed of its own, so a failing case is the
+// same cube whichever shard meets it.
+constexpr int kSolvableCubes = 10500;
+constexpr int kSolvableShards = 12;
+
+class SolvableCubeShard : public testing::TestWithParam<int> {};
+
+TEST_P(SolvableCubeShard, EverySolvableCubeIsSolvedAndAllOutputsAgree) {
   int failures = 0;
-  for (int index = 0; index < 10500 && failures < kMaxReportedCases; ++index) {
+  for (int index = GetParam(); index < kSolvableCubes && failures < kMaxReportedCases;
+       index += kSolvableShards) {
+    Random random(20240601 + static_cast<std::uint64_t>(index));
     Net input = RandomSolvable(random, index);
     std::string problems = CheckSolvedRun(input, RunInMemory(ToFileBytes(input)));
     if (!problems.empty()) {
@@ -85,6 +96,8 @@ TEST(SolveProperty, EverySolvableCubeIsSolvedAndAllOutputsAgree) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SolvableCubeShard, testing::Range(0, kSolvableShards));
 
 TEST(SolveProperty, SolvedInputIsLeftAloneWithAnEmptyMoveList) {
   Net input = SolvedNet({'V', 'B', 'R', 'A', 'P', 'G'}, ' ');
@@ -114,11 +127,28 @@ TEST(SolveProperty, EveryDefectStopsWithItsMessage) {
         }
       }
       Net input = RenderCubies(WithDefect(base, defect, random), colours, frame);
-      std::string problems = CheckStoppedRun(input, RunInMemory(ToFileBytes(input)), defect);
+      std::string problems = CheckStoppedRun(input, RunInMemory(ToFileBytes(input)), MessageFor(defect));
       if (!problems.empty()) {
         ++failures;
         ADD_FAILURE() << CaseText(index, input, problems);
       }
+    }
+  }
+}
+
+// A sticker of a solvable cube typed as a byte that only its two high bits
+// tell from its colour: whatever quick test the piece search makes first,
+// Pas 0 must find that piece missing.
+TEST(SolveProperty, ALookAlikeStickerStopsPas0) {
+  Random random(9061);
+  int failures = 0;
+  for (int index = 0; index < 600 && failures < kMaxReportedCases; ++index) {
+    Net input = WithLookAlikeSticker(RandomSolvable(random, index), random);
+    std::string problems =
+        CheckStoppedRun(input, RunInMemory(ToFileBytes(input)), kNotACubeMessage);
+    if (!problems.empty()) {
+      ++failures;
+      ADD_FAILURE() << CaseText(index, input, problems);
     }
   }
 }
