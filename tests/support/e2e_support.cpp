@@ -127,6 +127,11 @@ std::string LineFrom(std::string_view text, size_t start) {
   if (chdir(dir.c_str()) != 0 || in < 0) _exit(126);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
+  if (!limits.stdout_file.empty()) {
+    int file = open(limits.stdout_file.c_str(), O_WRONLY);
+    if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(126);
+    close(file);
+  }
   dup2(err, STDERR_FILENO);
   for (int fd : limits.closed_descriptors) close(fd);
   if (limits.file_size != RLIM_INFINITY) {

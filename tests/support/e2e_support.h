@@ -51,6 +51,9 @@ struct RunLimits {
   std::set<int> closed_descriptors;
   // Standard output is a pipe whose reading end is closed before the start.
   bool stdout_reader_gone = false;
+  // When set, standard output is this file, opened for writing, instead of
+  // a pipe; the console is then not captured.
+  std::string stdout_file;
   // The command line after the program's name; none for a user's plain run.
   std::vector<std::string> arguments;
 };

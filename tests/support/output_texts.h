@@ -164,6 +164,30 @@ inline std::string FileFailureLine(std::string_view name, std::string_view actio
          + ")\r\n";
 }
 
+// The name of standard output in a failure line.
+inline constexpr std::string_view kStandardOutputName =
+    "<iesirea standard>";
+
+// What qaro-net --help writes.
+inline constexpr std::string_view kQaroNetUsage =
+    "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
+    "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
+    "          qaro-net [-o FISIER] --text FISIER\r\n"
+    "\r\n"
+    "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
+    "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"
+    "-o, in fisierul dat (de exemplu -o CUBE_IN.TXT).\r\n"
+    "\r\n"
+    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D, cu '\r\n"
+    "                   sau _ pentru sens invers si 2 pentru doua, de exemplu\r\n"
+    "                   \"R U R' U'\"\r\n"
+    "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
+    "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
+    "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
+    "  --culori LITERE  culorile fetelor U R F D L B (implicit ARVGPB)\r\n"
+    "  -o FISIER        scrie in fisier in loc de ecran\r\n"
+    "  -h, --help       acest text\r\n";
+
 // One group of the applet order: the letter of the face shown and its nine
 // positions.
 struct AppletGroup {
