@@ -123,7 +123,8 @@ std::string LineFrom(std::string_view text, size_t start) {
 
 [[noreturn]] void StartChild(const std::string& binary, const std::string& dir,
                              const RunLimits& limits, int out, int err) {
-  int in = open("/dev/null", O_RDONLY);
+  // Only its copy as standard input reaches the program.
+  int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (chdir(dir.c_str()) != 0 || in < 0) _exit(126);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
@@ -134,6 +135,9 @@ std::string LineFrom(std::string_view text, size_t start) {
   }
   dup2(err, STDERR_FILENO);
   for (int fd : limits.closed_descriptors) close(fd);
+  // Whatever this process was given besides, the program starts with only
+  // the descriptors the limits name.
+  close_range(3, ~0U, 0);
   if (limits.file_size != RLIM_INFINITY) {
     struct rlimit limit = {limits.file_size, limits.file_size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
@@ -239,6 +243,8 @@ void Reap(pid_t pid, Clock::time_point deadline, bool in_time,
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.max_rss_kb = usage.ru_maxrss;
+  result.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 RunResult Finish(const Started& started) {
@@ -382,6 +388,7 @@ CaseOutcome RunCase(const CaseRun& request) {
   for (int i = 0; i < request.processes; ++i) {
     runs.push_back(Start(request.binary, dir, request.limits));
   }
+  if (request.while_running) request.while_running(runs.front().pid);
   for (size_t i = 0; i < runs.size(); ++i) {
     RunResult result = Finish(runs[i]);
     std::vector<std::string> problems;
