@@ -117,7 +117,7 @@ void PlaceLastCorners(Run& run, int) {
 
 void OrientLastCorners(Run& run, int) {
   const std::optional<TwistChoice> choice = SearchTwists(ReadTwists(run));
-  if (!choice) run.ErrorExit(text::kCornerTwistMessage);
+  if (!choice) run.ErrorExit(Stop::kCornerTwist);
   TwistApply(run, *choice);
   run.EndLine();
   run.EndLine();

@@ -49,7 +49,7 @@ void PlaceLastEdges(Run& run, int) {
   }
   run.EndLine();
   w = run.Search(kRB);
-  if (w.x < 3) run.ErrorExit(text::kEdgePositionMessage);
+  if (w.x < 3) run.ErrorExit(Stop::kEdgePosition);
   EndSubStep(run);
 }
 
@@ -69,7 +69,7 @@ void OrientLastEdges(Run& run, int) {
     run.Perform(kEdgePairFlip);
     run.Perform("B' B'");
   } else if (right_flipped || up_flipped) {
-    run.ErrorExit(text::kEdgeOrientationMessage);
+    run.ErrorExit(Stop::kEdgeOrientation);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "io/disk.h"
 #include "io/status.h"
 #include "solver/run_observer.h"
+#include "text/stops.h"
 
 namespace qaro {
 
@@ -17,12 +18,12 @@ namespace qaro {
 struct RunOutcome {
   enum class End {
     kSolved,       // every phase ran; the cube is solved
-    kStopped,      // the solver's error exit, with its message
+    kStopped,      // the solver's error exit, with why it stopped
     kFileFailed,   // a file operation failed, with its status
   };
   End end = End::kSolved;
-  // kStopped: the error message, as the page shows it in red.
-  std::string_view message;
+  // kStopped: why; its message stands in red in the page.
+  Stop stop = Stop::kNone;
   // kFileFailed: what failed.
   Status status;
   // The first bytes of the input file (up to 64 KiB), for hints on its form;

@@ -16,6 +16,7 @@
 #include "io/gathered_file.h"
 #include "net/net.h"
 #include "solver/run_observer.h"
+#include "text/stops.h"
 
 namespace qaro {
 
@@ -24,9 +25,9 @@ inline constexpr char kReportFileName[] = "Rezolv.txt";
 inline constexpr char kPageFileName[] = "Rezolv.htm";
 inline constexpr char kLogFileName[] = "QARO.TMP";
 
-// Ends the run early through the solver's error exit, with its message.
+// Ends the run early through the solver's error exit, with why.
 struct SolverStopped {
-  std::string_view message;
+  Stop stop;
 };
 
 // Ends the run at a failed file operation.
@@ -80,8 +81,9 @@ class Run {
 
   // Closes the report, appends the picture of the cube, reopens the report.
   void ReportCheckpoint();
-  // Writes "Eroare" to report and console, ends the page with message.
-  [[noreturn]] void ErrorExit(std::string_view message);
+  // Writes "Eroare" to report and console, ends the page with the stop's
+  // message.
+  [[noreturn]] void ErrorExit(Stop stop);
 
   // The net, cube, goal and applet codes read from the input.
   CubeData data;

@@ -52,7 +52,7 @@ void CheckCentreColours(Run& run, int) {
                          run.data.cube_state.at(2, 2, 1).z, run.data.cube_state.at(2, 2, 3).z};
   std::transform(centres.begin(), centres.end(), centres.begin(), UpperCase);
   std::sort(centres.begin(), centres.end());
-  if (centres != "ABGPRV") run.ErrorExit(text::kSameColourMessage);
+  if (centres != "ABGPRV") run.ErrorExit(Stop::kSameCentres);
 }
 
 void CheckPieces(Run& run, int) {
@@ -61,12 +61,12 @@ void CheckPieces(Run& run, int) {
       for (int z = 1; z <= 3; ++z) {
         const Position home{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                             static_cast<std::uint8_t>(z)};
-        if (run.Search(home).x == 0) run.ErrorExit(text::kNotACubeMessage);
+        if (run.Search(home).x == 0) run.ErrorExit(Stop::kNotACube);
       }
   for (int x = 1; x <= 3; x += 2)
     for (int y = 1; y <= 3; y += 2)
       for (int z = 1; z <= 3; z += 2)
-        if (!CornerIsReal(run, x, y, z)) run.ErrorExit(text::kNotACubeMessage);
+        if (!CornerIsReal(run, x, y, z)) run.ErrorExit(Stop::kNotACube);
 }
 
 }  // namespace qaro

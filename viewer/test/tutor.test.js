@@ -169,7 +169,7 @@ for (const c of UNSOLVABLE) {
     await page.click('#rezolva');
     await page.waitForSelector('#eroare-rezolvare', { state: 'visible' });
     assert.equal(await text(page, '#eroare-rezolvare-text'), c.message);
-    assert.notEqual(await text(page, '#eroare-rezolvare-sens'), '');
+    assert.equal(await text(page, '#eroare-rezolvare-sens'), c.meaning);
   });
 }
 
