@@ -149,6 +149,28 @@ inline constexpr std::string_view kHeadingIIIc =
 inline constexpr std::string_view kHeadingIIId =
     " III.d: Orientarea muchiilor din ultima felie";
 
+// The sub-steps by the names the page lists, in the order of a run.
+inline constexpr std::array<std::string_view, 18> kSubStepNames = {
+    "Pas 0.1",
+    "Pas 0.2",
+    "I.a",
+    "I.b",
+    "I.c",
+    "I.d",
+    "I.e",
+    "I.f",
+    "I.g",
+    "I.h",
+    "II.a",
+    "II.b",
+    "II.c",
+    "II.d",
+    "III.a",
+    "III.b",
+    "III.c",
+    "III.d",
+};
+
 // The page's first line.
 inline constexpr std::string_view kPageStart =
     "<HTML>\r\n";
