@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,34 +108,54 @@ TEST(SolveProperty, SolvedInputIsLeftAloneWithAnEmptyMoveList) {
   EXPECT_TRUE(run.File("Rezolv.txt").ends_with(ToFileBytes(input) + ToFileBytes(input)));
 }
 
-TEST(SolveProperty, EveryDefectStopsWithItsMessage) {
-  Random random(777);
-  const Defect defects[] = {Defect::kTwistedCorner, Defect::kFlippedEdge,
-                            Defect::kSwappedEdges, Defect::kSwappedCorners};
-  for (Defect defect : defects) {
-    SCOPED_TRACE(static_cast<int>(defect));
-    int failures = 0;
-    for (int index = 0; index < 400 && failures < kMaxReportedCases; ++index) {
-      FaceColours colours = RandomColours(random);
-      Net frame = RandomFrame(random);
-      // Half of the defects go onto a few turns from solved.
-      CubieState base = SolvedCubies();
-      if (index % 2 == 0) {
-        base = RandomCubies(random);
-      } else {
-        for (Move move : RandomMoves(random, index % 12)) {
-          base = Multiply(base, MoveCubies(move));
-        }
+// Each kind of defect is a test of its own, run beside the others, and draws
+// from a seed of its own.
+struct DefectKind {
+  const char* name;
+  Defect defect;
+};
+
+void PrintTo(const DefectKind& kind, std::ostream* out) { *out << kind.name; }
+
+const DefectKind kDefectKinds[] = {
+    {"twisted_corner", Defect::kTwistedCorner},
+    {"flipped_edge", Defect::kFlippedEdge},
+    {"swapped_edges", Defect::kSwappedEdges},
+    {"swapped_corners", Defect::kSwappedCorners},
+};
+
+class DefectStop : public testing::TestWithParam<DefectKind> {};
+
+TEST_P(DefectStop, EveryDefectStopsWithItsMessage) {
+  const Defect defect = GetParam().defect;
+  Random random(777 + static_cast<std::uint64_t>(defect));
+  int failures = 0;
+  for (int index = 0; index < 400 && failures < kMaxReportedCases; ++index) {
+    FaceColours colours = RandomColours(random);
+    Net frame = RandomFrame(random);
+    // Half of the defects go onto a few turns from solved.
+    CubieState base = SolvedCubies();
+    if (index % 2 == 0) {
+      base = RandomCubies(random);
+    } else {
+      for (Move move : RandomMoves(random, index % 12)) {
+        base = Multiply(base, MoveCubies(move));
       }
-      Net input = RenderCubies(WithDefect(base, defect, random), colours, frame);
-      std::string problems = CheckStoppedRun(input, RunInMemory(ToFileBytes(input)), MessageFor(defect));
-      if (!problems.empty()) {
-        ++failures;
-        ADD_FAILURE() << CaseText(index, input, problems);
-      }
+    }
+    Net input = RenderCubies(WithDefect(base, defect, random), colours, frame);
+    std::string problems =
+        CheckStoppedRun(input, RunInMemory(ToFileBytes(input)), MessageFor(defect));
+    if (!problems.empty()) {
+      ++failures;
+      ADD_FAILURE() << CaseText(index, input, problems);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Defects, DefectStop, testing::ValuesIn(kDefectKinds),
+                         [](const testing::TestParamInfo<DefectKind>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A sticker of a solvable cube typed as a byte that only its two high bits
 // tell from its colour: whatever quick test the piece search makes first,
