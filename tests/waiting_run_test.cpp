@@ -36,7 +36,8 @@ std::map<int, std::string> OpenDescriptors(pid_t pid) {
     if (name == "." || name == "..") continue;
     char target[PATH_MAX];
     ssize_t length = readlink((dir + "/" + name).c_str(), target, sizeof target);
-    open[std::stoi(name)] = length < 0 ? "(gone)" : std::string(target, static_cast<size_t>(length));
+    open[std::stoi(name)] =
+        length < 0 ? "(gone)" : std::string(target, static_cast<size_t>(length));
   }
   closedir(listing);
   return open;
@@ -47,6 +48,15 @@ bool Holds(const std::map<int, std::string>& open, const std::string& path) {
     if (target == path) return true;
   }
   return false;
+}
+
+// True once process pid runs the program: before that it is this test's
+// fork, holding this test's descriptors.
+bool RunsTheProgram(pid_t pid) {
+  char exe[PATH_MAX], binary[PATH_MAX];
+  ssize_t length = readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), exe, sizeof exe);
+  return length > 0 && realpath(QARO_BINARY, binary) != nullptr &&
+         std::string(exe, static_cast<size_t>(length)) == binary;
 }
 
 std::string Listed(const std::map<int, std::string>& open) {
@@ -65,9 +75,9 @@ struct WaitedRun {
 };
 
 // Runs the solvable case with standard input closed while another run holds
-// the lock, looks at the run's descriptors once it has waited a while, and
-// then lets it go on.
-WaitedRun WaitBehindAnotherRun() {
+// the lock, looks at the run's descriptors once it has waited for wait
+// after opening the input for its lock, and then lets it go on.
+WaitedRun WaitBehindAnotherRun(std::chrono::milliseconds wait) {
   WaitedRun waited;
   CaseRun run;
   run.binary = QARO_BINARY;
@@ -89,11 +99,12 @@ WaitedRun WaitBehindAnotherRun() {
   run.while_running = [&](pid_t pid) {
     // The run opens the input for its lock before anything else.
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(waited.reached_lock = Holds(OpenDescriptors(pid), waited.input)) &&
+    while (!(waited.reached_lock =
+                 RunsTheProgram(pid) && Holds(OpenDescriptors(pid), waited.input)) &&
            std::chrono::steady_clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(wait);
     waited.held = OpenDescriptors(pid);
     close(other_run);
   };
@@ -102,7 +113,8 @@ WaitedRun WaitBehindAnotherRun() {
 }
 
 TEST(WaitingRun, HoldsOnlyTheStandardDescriptorsAndItsLock) {
-  WaitedRun waited = WaitBehindAnotherRun();
+  // Everything the run sets up comes before it takes its lock.
+  WaitedRun waited = WaitBehindAnotherRun(std::chrono::milliseconds(0));
   EXPECT_TRUE(waited.outcome.problems.empty()) << Describe(waited.outcome.problems);
   ASSERT_TRUE(waited.reached_lock);
   std::map<int, std::string>& held = waited.held;
@@ -116,7 +128,7 @@ TEST(WaitingRun, HoldsOnlyTheStandardDescriptorsAndItsLock) {
 }
 
 TEST(WaitingRun, SleepsWhileItWaits) {
-  WaitedRun waited = WaitBehindAnotherRun();
+  WaitedRun waited = WaitBehindAnotherRun(std::chrono::milliseconds(300));
   EXPECT_TRUE(waited.outcome.problems.empty()) << Describe(waited.outcome.problems);
   ASSERT_TRUE(waited.reached_lock);
   // Far below the time it waited: a run that looks again at full speed

@@ -292,7 +292,8 @@ Net WithLookAlikeSticker(const Net& net, Choices& choices) {
     }
   }
   Net result = net;
-  const Cell cell = stickers[static_cast<std::size_t>(choices.Below(static_cast<int>(stickers.size())))];
+  const int pick = choices.Below(static_cast<int>(stickers.size()));
+  const Cell cell = stickers[static_cast<std::size_t>(pick)];
   char& sticker = result.At(cell.row, cell.col);
   sticker = static_cast<char>(static_cast<unsigned char>(sticker) ^ ((1 + choices.Below(3)) << 6));
   return result;
