@@ -44,6 +44,7 @@ RunOutcome Main(Disk& disk, Console& console, RunObserver* observer) {
     } catch (const SolverStopped& stop) {
       outcome.end = RunOutcome::End::kStopped;
       outcome.stop = stop.stop;
+      outcome.faulty = stop.faulty;
     } catch (const FileFailed& failure) {
       failed = failure.status;
     }

@@ -5,6 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "cube/cube.h"
 
 #include "io/console.h"
 #include "io/disk.h"
@@ -24,6 +27,10 @@ struct RunOutcome {
   End end = End::kSolved;
   // kStopped: why; its message stands in red in the page.
   Stop stop = Stop::kNone;
+  // kStopped in phase III: the places of the pieces that cannot be finished
+  // (the twisted corners, the exchanged pair, the flipped edge), as the cube
+  // stands at the stop; empty otherwise.
+  std::vector<Position> faulty;
   // kFileFailed: what failed.
   Status status;
   // The first bytes of the input file (up to 64 KiB), for hints on its form;

@@ -161,7 +161,7 @@ void Run::ReportCheckpoint() {
   Open(disk_.OpenAppend(kReportFileName, &file), file, report_file_);
 }
 
-void Run::ErrorExit(Stop stop) {
+void Run::ErrorExit(Stop stop, std::vector<Position> faulty) {
   // The log stays open, but the turns made so far stand in it.
   if (log_open_) Check(log_file_.Flush());
   EndLine();
@@ -170,7 +170,7 @@ void Run::ErrorExit(Stop stop) {
   CloseReport();
   Check(page_file_.Append(ErrorEnding(text::TextsOf(stop).message)));
   Check(page_file_.Close());
-  throw SolverStopped{stop};
+  throw SolverStopped{stop, std::move(faulty)};
 }
 
 }  // namespace qaro

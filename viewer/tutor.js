@@ -16,7 +16,8 @@
 
   var PIECE_PROBLEMS = {
     necunoscuta: 'are culori pe care nicio piesă a cubului nu le are',
-    dubla: 'are aceleași culori ca o piesă de mai înainte'
+    dubla: 'are aceleași culori ca altă piesă (una dintre ele e greșită)',
+    oglinda: 'are culorile în ordine de oglindă: pe un cub adevărat nu se poate'
   };
 
   var core = null;

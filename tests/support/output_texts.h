@@ -231,15 +231,25 @@ inline constexpr std::string_view kQaroNetUsage =
     "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"
     "-o, in fisierul dat (de exemplu -o CUBE_IN.TXT).\r\n"
     "\r\n"
-    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D, cu '\r\n"
-    "                   sau _ pentru sens invers si 2 pentru doua, de exemplu\r\n"
-    "                   \"R U R' U'\"\r\n"
+    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D; Fw sau\r\n"
+    "                   f pentru doua straturi; M E S pentru feliile din mijloc;\r\n"
+    "                   x y z pentru tot cubul; ' _ - pentru sens invers si 2\r\n"
+    "                   pentru doua, de exemplu \"R U R' U'\"\r\n"
     "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
     "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
     "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
     "  --culori LITERE  culorile fetelor U R F D L B (implicit ARVGPB)\r\n"
     "  -o FISIER        scrie in fisier in loc de ecran\r\n"
     "  -h, --help       acest text\r\n";
+
+// The reason a scramble is refused: its move that cannot be read and the move's place, counted in moves from 1.
+inline std::string UnknownMoveMessage(std::string_view move, int place) {
+  return "Mutare necunoscuta \""
+         + std::string(move)
+         + "\" la mutarea "
+         + std::to_string(place)
+         + " (mutarile sunt F B R L U D; Fw sau f pentru doua straturi; M E S pentru feliile din mijloc; x y z pentru tot cubul; ' _ - pentru sens invers si 2 pentru doua)";
+}
 
 // One group of the applet order: the letter of the face shown and its nine
 // positions.

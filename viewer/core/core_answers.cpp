@@ -1,6 +1,7 @@
 #include "viewer/core/core_answers.h"
 
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "net/net_parser.h"
 #include "solver/main.h"
 #include "solver/run.h"
+#include "solver/steps.h"
 #include "solver/run_diagnosis.h"
 #include "text/stops.h"
 #include "viewer/core/byte_json.h"
@@ -55,6 +57,44 @@ void AppendField(std::string& out, std::string_view key, std::string_view bytes)
   AppendJsonString(out, bytes);
 }
 
+// "key":[[row,column],...]
+void AppendCells(std::string& out, std::string_view key, const std::vector<NetCell>& cells) {
+  AppendJsonString(out, key);
+  out.append(":[");
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c > 0) out.push_back(',');
+    out.append("[" + std::to_string(cells[c].first) + "," + std::to_string(cells[c].second) + "]");
+  }
+  out.push_back(']');
+}
+
+// "names":[place names],"cells":[the cells of all of them]
+void AppendPlaces(std::string& out, std::string_view names, std::string_view cells,
+                  std::span<const Position> places) {
+  AppendJsonString(out, names);
+  out.append(":[");
+  std::vector<NetCell> all;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendJsonString(out, PlaceName(places[i]));
+    for (const NetCell& cell : PlaceCells(places[i])) all.push_back(cell);
+  }
+  out.append("],");
+  AppendCells(out, cells, all);
+}
+
+// What the view shows while a sub-step works: the face to look at and the
+// pieces it brings home.
+void AppendFocus(std::string& out, std::string_view name) {
+  const SubStep* row = SubStepNamed(name);
+  if (row == nullptr) return;
+  out.push_back(',');
+  const char focus[] = {FaceWorked(row->phase)};
+  AppendField(out, "focus", std::string_view(focus, 1));
+  out.push_back(',');
+  AppendPlaces(out, "places", "piece", row->pieces);
+}
+
 // The stop's word, message and meaning; all empty for kNone.
 void AppendStop(std::string& out, Stop stop) {
   const text::StopTexts& texts = text::TextsOf(stop);
@@ -84,7 +124,9 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
       AppendJsonString(out, AppletToken(step.turns[i].turn));
       out.append(",").append(std::to_string(step.turns[i].offset)).push_back(']');
     }
-    out.append("]}");
+    out.push_back(']');
+    AppendFocus(out, step.name);
+    out.push_back('}');
   }
   out.push_back(']');
 }
@@ -99,7 +141,12 @@ std::string MadeNetAnswer(const MadeNet& made) {
 }
 
 const char* KindName(ImpossiblePiece::Kind kind) {
-  return kind == ImpossiblePiece::Kind::kUnknown ? "necunoscuta" : "dubla";
+  switch (kind) {
+    case ImpossiblePiece::Kind::kUnknown: return "necunoscuta";
+    case ImpossiblePiece::Kind::kTwice: return "dubla";
+    case ImpossiblePiece::Kind::kMirrored: return "oglinda";
+  }
+  return "";
 }
 
 void AppendPieces(std::string& out, const NetCheck& check) {
@@ -111,13 +158,9 @@ void AppendPieces(std::string& out, const NetCheck& check) {
     AppendField(out, "place", piece.place);
     out.push_back(',');
     AppendField(out, "kind", KindName(piece.kind));
-    out.append(",\"cells\":[");
-    for (std::size_t c = 0; c < piece.cells.size(); ++c) {
-      if (c > 0) out.push_back(',');
-      out.append("[" + std::to_string(piece.cells[c].first) + "," +
-                 std::to_string(piece.cells[c].second) + "]");
-    }
-    out.append("]}");
+    out.push_back(',');
+    AppendCells(out, "cells", piece.cells);
+    out.push_back('}');
   }
   out.push_back(']');
 }
@@ -152,6 +195,8 @@ std::string SolveAnswer(std::string_view input) {
   AppendField(out, "head", run.steps.head());
   out.push_back(',');
   AppendSteps(out, run.steps);
+  out.push_back(',');
+  AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
   out.push_back('}');
   return out;
 }
