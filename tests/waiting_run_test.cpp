@@ -1,7 +1,7 @@
 // A run that finds another run of its folder at work waits for it, and while
 // it waits it shows what it holds: it must wait asleep, not looking again
 // and again at full speed, and it must hold the three standard descriptors
-// and its lock on the input, nothing more, also when it was started with
+// and its lock on the folder, nothing more, also when it was started with
 // standard input closed. Once the other run is done it leaves the files of
 // a normal run.
 #include <dirent.h>
@@ -69,14 +69,14 @@ std::string Listed(const std::map<int, std::string>& open) {
 // waited.
 struct WaitedRun {
   CaseOutcome outcome;
-  std::string input;  // the input's path as the system names it
+  std::string folder;  // the run's folder as the system names it
   std::map<int, std::string> held;
   bool reached_lock = false;
 };
 
 // Runs the solvable case with standard input closed while another run holds
 // the lock, looks at the run's descriptors once it has waited for wait
-// after opening the input for its lock, and then lets it go on.
+// after opening the folder for its lock, and then lets it go on.
 WaitedRun WaitBehindAnotherRun(std::chrono::milliseconds wait) {
   WaitedRun waited;
   CaseRun run;
@@ -85,22 +85,22 @@ WaitedRun WaitBehindAnotherRun(std::chrono::milliseconds wait) {
   run.limits.closed_descriptors = {0};
   Expected expected = ExpectedOf(run.case_dir);
   // A slow start may keep it waiting past its patience.
-  expected.errors_allowed = std::string(test::kWaitNotice) + expected.errors;
+  expected.errors_allowed = std::string(test::kWaitNotice) + *expected.errors;
   run.expected = expected;
 
   int other_run = -1;
   run.prepare = [&](const std::string& dir) {
     char real[PATH_MAX];
-    ASSERT_NE(realpath((dir + "/CUBE_IN.TXT").c_str(), real), nullptr);
-    waited.input = real;
-    other_run = open(real, O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(realpath(dir.c_str(), real), nullptr);
+    waited.folder = real;
+    other_run = open(real, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(other_run, LOCK_EX), 0);
   };
   run.while_running = [&](pid_t pid) {
-    // The run opens the input for its lock before anything else.
+    // The run opens the folder for its lock before any file.
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!(waited.reached_lock =
-                 RunsTheProgram(pid) && Holds(OpenDescriptors(pid), waited.input)) &&
+                 RunsTheProgram(pid) && Holds(OpenDescriptors(pid), waited.folder)) &&
            std::chrono::steady_clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -122,9 +122,9 @@ TEST(WaitingRun, HoldsOnlyTheStandardDescriptorsAndItsLock) {
   EXPECT_EQ(held[0], "/dev/null") << Listed(held);
   EXPECT_TRUE(held[1].starts_with("pipe:")) << Listed(held);
   EXPECT_TRUE(held[2].starts_with("pipe:")) << Listed(held);
-  int on_input = 0;
-  for (const auto& [fd, target] : held) on_input += target == waited.input;
-  EXPECT_EQ(on_input, 1) << Listed(held);
+  int on_folder = 0;
+  for (const auto& [fd, target] : held) on_folder += target == waited.folder;
+  EXPECT_EQ(on_folder, 1) << Listed(held);
 }
 
 TEST(WaitingRun, SleepsWhileItWaits) {

@@ -27,6 +27,22 @@ inline constexpr std::string_view kEdgePositionMessage =
 inline constexpr std::string_view kEdgeOrientationMessage =
     "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href=\"desfa.htm\">desf&atilde; cubul</a>";
 
+// Pas 0 found two centres of one colour: the reason on standard error.
+inline constexpr std::string_view kSameColourReason =
+    "Eroare PAS 0: exista doua fete care au aceeasi culoare";
+// Pas 0 found stickers that make no cube: the reason on standard error.
+inline constexpr std::string_view kNotACubeReason =
+    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
+// III.b cannot twist the back corners: the reason on standard error.
+inline constexpr std::string_view kCornerTwistReason =
+    "Colturile ultimei fete nu pot fi orientate. Singura optiune: desf\303\243 cubul";
+// III.c cannot place the back edges: the reason on standard error.
+inline constexpr std::string_view kEdgePositionReason =
+    "Muchiile din fata final\303\243 nu pot fi pozitionate. Singura optiune: desf\303\243 cubul";
+// III.d cannot flip the back edges: the reason on standard error.
+inline constexpr std::string_view kEdgeOrientationReason =
+    "Muchiile din ultima fat\303\243 nu pot fi orientate. Singura optiune: desf\303\243 cubul";
+
 // The word of the stop whose message is kSameColourMessage.
 inline constexpr std::string_view kSameColourWord =
     "centre-la-fel";
@@ -225,6 +241,7 @@ inline constexpr std::string_view kStandardOutputName =
 inline constexpr std::string_view kQaroNetUsage =
     "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
     "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
+    "          qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
     "          qaro-net [-o FISIER] --text FISIER\r\n"
     "\r\n"
     "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
@@ -237,6 +254,9 @@ inline constexpr std::string_view kQaroNetUsage =
     "                   pentru doua, de exemplu \"R U R' U'\"\r\n"
     "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
     "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
+    "  --scramble-file FISIER\r\n"
+    "                   amestecarea citita din fisier (- pentru intrarea\r\n"
+    "                   standard); capetele de linie si tab-urile despart mutari\r\n"
     "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
     "  --culori LITERE  culorile fetelor U R F D L B (implicit ARVGPB)\r\n"
     "  -o FISIER        scrie in fisier in loc de ecran\r\n"
