@@ -122,10 +122,9 @@
         node.setAttribute('data-rand', String(c[0]));
         node.setAttribute('data-coloana', String(c[1]));
         var narrow = narrowPlace(c);
-        node.style.setProperty('--r', String(c[0]));
-        node.style.setProperty('--c', String(c[1]));
-        node.style.setProperty('--rn', String(narrow[0]));
-        node.style.setProperty('--cn', String(narrow[1]));
+        // One parse of the cell's places instead of four property writes:
+        // the page builds two nets of 54 cells before it is ready.
+        node.style.cssText = '--r:' + c[0] + ';--c:' + c[1] + ';--rn:' + narrow[0] + ';--cn:' + narrow[1];
         holder.appendChild(node);
         cells[c[0] + ',' + c[1]] = node;
       });

@@ -338,14 +338,28 @@
       $('buton' + n).disabled = !on;
     }
 
+    // What the move list shows marked: the moves before done, the current
+    // and the turning one. A step changes a few items of a list that can
+    // hold hundreds, so only those are touched.
+    var marked = { done: 0, current: -1, turning: -1 };
+
     function markMoves() {
       var items = el.moves.children;
-      for (var i = 0; i < items.length; i++) {
+      var current = replay.animating === null ? replay.index - 1 : -1;
+      var turning = replay.animating === null ? -1 : replay.animating;
+      for (var i = Math.min(marked.done, replay.index); i < Math.max(marked.done, replay.index); i++) {
         items[i].classList.toggle('facuta', i < replay.index);
-        items[i].classList.toggle('curenta', i === replay.index - 1 && replay.animating === null);
-        items[i].classList.toggle('in-curs', i === replay.animating);
       }
+      markOne(items, 'curenta', marked.current, current);
+      markOne(items, 'in-curs', marked.turning, turning);
+      marked = { done: replay.index, current: current, turning: turning };
       scrollList();
+    }
+
+    function markOne(items, className, from, to) {
+      if (from === to) return;
+      if (items[from]) items[from].classList.remove(className);
+      if (items[to]) items[to].classList.add(className);
     }
 
     // Only the list scrolls, so that the page stays where the person reads,
@@ -369,6 +383,7 @@
 
     function listMoves(moves) {
       el.moves.textContent = '';
+      marked = { done: 0, current: -1, turning: -1 };
       var list = document.createDocumentFragment();
       moves.forEach(function (token, i) {
         var item = document.createElement('li');
