@@ -74,6 +74,29 @@
       showSmallError(el.solveNote, '');
       if (before !== null && before !== rows) clearSolution();
       showNet();
+      solveAhead();
+    }
+
+    // The run of the net entered, made while the page waits for the person,
+    // so that "Rezolvă" finds it made and its first frame shows the result
+    // sooner. A run depends on the net's bytes alone.
+    var ahead = { bytes: null, answer: null, waiting: false };
+    var whenIdle = root.requestIdleCallback ? root.requestIdleCallback.bind(root) : function (work) { setTimeout(work, 0); };
+
+    function solveAhead() {
+      if (ahead.waiting) return;
+      ahead.waiting = true;
+      whenIdle(function () {
+        ahead.waiting = false;
+        var bytes = netBytes();
+        if (ahead.bytes === bytes) return;
+        ahead.answer = core.solve(bytes);
+        ahead.bytes = bytes;
+      });
+    }
+
+    function runOf(bytes) {
+      return ahead.bytes === bytes ? ahead.answer : core.solve(bytes);
     }
 
     // The nine rows of a net the core made, as the core reads them.
@@ -401,7 +424,7 @@
 
     function solve() {
       if (blocked) return;
-      solved = core.solve(netBytes());
+      solved = runOf(netBytes());
       picked = null;
       lastShownStep = -1;
       var steps = solved.steps.filter(function (s) { return s.text.length > 0; });
