@@ -22,6 +22,9 @@ const { chromium } = require('playwright-core');
 const RUNS = Number(process.argv[2] || 15);
 const THROTTLING = Number(process.argv[3] || 4);
 const TURN_MS = 600;
+// A person takes at least this long between entering a cube and pressing
+// "Rezolvă"; the page may use it.
+const PAUSE_MS = 300;
 const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2 B' U D R2 F' L U' B2 D' R L' F U";
 
@@ -42,6 +45,19 @@ function watchReady() {
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-gata'] });
 }
 
+// The time from a click on "Rezolvă" (after one on "Aplică amestecul" in the
+// same task when hurried) to the end of the first frame drawn after it.
+function solveToFrame(page, hurried) {
+  return page.evaluate((applyFirst) => new Promise((resolve) => {
+    if (applyFirst) document.getElementById('aplica-amestec').click();
+    const start = performance.now();
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now() - start);
+    document.getElementById('rezolva').click();
+    requestAnimationFrame(() => channel.port2.postMessage(0));
+  }), hurried === true);
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -53,6 +69,7 @@ async function main() {
   const ready = [];
   const readyDrawn = [];
   const solve = [];
+  const solveHurried = [];
   const frames = [];
   const empty = [];
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-speed-'));
@@ -69,13 +86,8 @@ async function main() {
     readyDrawn.push(await page.evaluate(() => window.qaroReadyDrawnAt));
     await page.fill('#amestec', SCRAMBLE);
     await page.click('#aplica-amestec');
-    solve.push(await page.evaluate(() => new Promise((resolve) => {
-      const start = performance.now();
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(performance.now() - start);
-      document.getElementById('rezolva').click();
-      requestAnimationFrame(() => channel.port2.postMessage(0));
-    })));
+    await page.waitForTimeout(PAUSE_MS);
+    solve.push(await solveToFrame(page));
     await page.$eval('#durata', (el, ms) => { el.value = String(ms); el.dispatchEvent(new Event('input')); }, TURN_MS);
     frames.push(...await page.evaluate((ms) => new Promise((resolve) => {
       const work = [];
@@ -93,6 +105,15 @@ async function main() {
       setTimeout(() => resolve(work), ms * 4);
     }), TURN_MS));
     await page.close();
+    // The same without the pause: "Rezolvă" pressed in the task after the
+    // scramble's, before the page has had a moment to itself.
+    const hurried = await browser.newPage();
+    await (await hurried.context().newCDPSession(hurried)).send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
+    await hurried.goto(PAGE);
+    await hurried.waitForFunction(() => document.getElementById('stare-nucleu').dataset.gata === 'da');
+    await hurried.fill('#amestec', SCRAMBLE);
+    solveHurried.push(await solveToFrame(hurried, true));
+    await hurried.close();
     const bare = await browser.newPage();
     await (await bare.context().newCDPSession(bare)).send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
     await bare.goto(pathToFileURL(emptyPage).href);
@@ -107,7 +128,8 @@ async function main() {
   console.log(`load average: ${os.loadavg().map((l) => l.toFixed(2)).join(' ')}`);
   console.log(`opening the page to ready: ${spread(ready)}`);
   console.log(`opening the page to ready, drawn: ${spread(readyDrawn)}`);
-  console.log(`"Rezolvă" to the first frame drawn: ${spread(solve)}`);
+  console.log(`"Rezolvă" to the first frame drawn, ${PAUSE_MS} ms after the cube was entered: ${spread(solve)}`);
+  console.log(`the same, pressed at once after the cube was entered: ${spread(solveHurried)}`);
   const sorted = [...frames].sort((a, b) => a - b);
   console.log(`each frame of a turning move: ${spread(frames)}, 95th percentile ` +
     `${sorted[Math.floor(sorted.length * 0.95)].toFixed(1)} ms (${frames.length} frames)`);
