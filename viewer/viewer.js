@@ -104,14 +104,28 @@
     }
 
     // Puts every cubie in its place, the turning layer at the fraction t of
-    // its turn; while a turn runs only that layer's nine cubies change.
-    function place(motion, t) {
-      var spin = motion ? 'matrix3d(' + screenTurnMatrix(motion, t).map(cssNumber).join(',') + ') ' : '';
+    // its turn; while a turn runs only that layer's nine cubies change, each
+    // by one matrix in pixels (side: a cubie's side), so that a frame parses
+    // no calc() and resolves no variable.
+    function place(motion, t, side) {
+      var turn = motion ? screenTurnMatrix(motion, t) : null;
       cubies.forEach(function (cubie) {
         var turning = motion && cubie.pos[motion.axis] === motion.layer;
         if (motion && !turning) return;
-        cubie.node.style.transform = (turning ? spin : '') + cubie.offset;
+        cubie.node.style.transform = turning ? 'matrix3d(' + turnedInPlace(turn, cubie.pos, side).map(cssNumber).join(',') + ')'
+          : cubie.offset;
       });
+    }
+
+    // The turn after the move of a cubie from the centre to its place: the
+    // turn's matrix with the turned offset as its translation.
+    function turnedInPlace(turn, p, side) {
+      var offset = [(p[0] - 2) * side, (2 - p[1]) * side, (2 - p[2]) * side];
+      var out = turn.slice();
+      for (var row = 0; row < 3; row++) {
+        out[12 + row] = turn[row] * offset[0] + turn[4 + row] * offset[1] + turn[8 + row] * offset[2];
+      }
+      return out;
     }
 
     function applyView() {
@@ -203,13 +217,14 @@
       var motion = facts.turns[token];
       var shown = { axis: motion.axis, layer: motion.layer, sense: motion.sense * dir };
       if (length <= 0) return Promise.resolve(true);
+      var side = parseFloat(getComputedStyle(el.cube).getPropertyValue('--latura'));
       return new Promise(function (resolve) {
         var began = null;
         function frame(now) {
           if (epoch !== replay.epoch) { resolve(false); return; }
           if (began === null) began = now;
           var t = Math.min(1, (now - began) / length);
-          place(shown, 0.5 - 0.5 * Math.cos(Math.PI * t));
+          place(shown, 0.5 - 0.5 * Math.cos(Math.PI * t), side);
           if (t < 1) requestAnimationFrame(frame);
           else resolve(true);
         }
