@@ -56,7 +56,15 @@
   function setNet(rows) {
     net = [];
     for (var r = 0; r < ROWS; r++) net.push(rows.substr(r * COLS, COLS).split(''));
+    layout.forEach(function (c) { el.paintCells[c[0] + ',' + c[1]].classList.remove('nesigur'); });
     showNet();
+  }
+
+  // A net read by the scanner, with the cells [row, column] whose colour it
+  // is unsure of outlined until they are painted.
+  function putScanned(text, unsure) {
+    setNetText(text);
+    unsure.forEach(function (rc) { el.paintCells[rc[0] + ',' + rc[1]].classList.add('nesigur'); });
   }
 
   function setNetText(text) {
@@ -113,6 +121,7 @@
   function paintCell(c) {
     var brush = document.querySelector('input[name="pensula"]:checked');
     net[c[0] - 1][c[1] - 1] = brush.value;
+    el.paintCells[c[0] + ',' + c[1]].classList.remove('nesigur');
     showNet();
     el.paintCells[c[0] + ',' + c[1]].focus();
   }
@@ -371,6 +380,7 @@
       el.solveError.hidden = true;
       solved = null;
     });
+    if (window.QaroScanner) window.QaroScanner.start(core, { putNet: putScanned });
     el.solve.disabled = false;
     var status = $('stare-nucleu');
     status.textContent = 'Programul este gata.';
