@@ -26,4 +26,5 @@ node --test \
   test/program.test.js \
   test/wasm.test.js \
   test/e2e.test.js \
-  test/tutor.test.js </dev/null
+  test/tutor.test.js \
+  test/scan.test.js </dev/null

@@ -1,0 +1,185 @@
+// The scanner in headless Chromium, end to end: a scrambled cube filmed by
+// the test renderer plays as the fake camera, the page takes the six faces
+// by itself, and the net it downloads is the one qaro-net makes of the
+// scramble, byte for byte. Also the camera refused or missing, a face shown
+// twice, a face held turned, and six photographs fitted by hand.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { SCAN_SKIP, scratchDir, netOf, renderScan, launch, openScanner, downloadedNet, asJpegs } = require('./support/scan.js');
+
+const REFUSED = 'Camera nu a fost permisă. Dați voie paginii să folosească camera din setările browserului sau citiți cubul „Din fotografii”.';
+const MISSING = 'Nu s-a găsit nicio cameră. Citiți cubul „Din fotografii”.';
+
+// Each case films one scrambled cube; the conditions between them cover
+// every kind of room light the renderer draws.
+const FILMED = [
+  { name: 'warm light', condition: 'warm', seed: 11, scramble: "R U R' U' F2 D L' B U2 R D' F L2 B'" },
+  { name: 'dim light', condition: 'dim', seed: 12, scramble: "L2 D' B R' U F2 L D2 B' U' R2 F" },
+  { name: 'mixed light', condition: 'mixed', seed: 13, scramble: "F' U2 R D B2 L' U R2 D' F L B'" },
+  { name: 'daylight, the face R shown twice', condition: 'daylight', seed: 14, scramble: "B2 U' L F' D2 R U2 F L' D B' R2", options: ['--twice', 'R'] },
+];
+
+// Each case holds one face turned; the page finds the turn and offers it.
+const TURNED = [
+  { name: 'a quarter turn', condition: 'bright', seed: 21, scramble: "U R2 F' L D' B2 R' U2 F D L2 B", face: 'R', quarters: 1, offer: /fața R \(dreapta\) a fost fotografiată rotită cu un sfert de tură/ },
+  { name: 'a half turn', condition: 'daylight', seed: 22, scramble: "D' F2 L U' R B2 D L' F U2 R' B", face: 'U', quarters: 2, offer: /fața U \(sus\) a fost fotografiată rotită cu o jumătate de tură/ },
+];
+
+// Films the scramble's cube, lets the page watch it and waits for the six
+// faces; gives the page and the net qaro-net makes.
+async function filmAndScan(t, { condition, seed, scramble, options = [] }) {
+  const dir = scratchDir();
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const net = netOf(scramble);
+  const { video } = renderScan(dir, net, condition, seed, options);
+  const browser = await launch({ video });
+  t.after(() => browser.close());
+  const page = await openScanner(browser, t);
+  let byHand = 0;
+  await page.exposeFunction('qaroTookByHand', () => { byHand++; });
+  await page.$eval('#scaner-fotografiaza', (b) => b.addEventListener('click', () => window.qaroTookByHand()));
+  await page.click('#scaneaza-camera');
+  await page.waitForSelector('#scaner-rezultat:not([hidden])', { timeout: 90000 });
+  assert.equal(byHand, 0, 'no face was taken by hand');
+  assert.equal(await page.getAttribute('#scaner-panou', 'data-fete'), '6');
+  assert.equal(await page.getAttribute('#scaner-panou', 'data-camera'), 'oprita', 'the camera stops after the sixth face');
+  return { page, net };
+}
+
+for (const c of FILMED) {
+  test(`camera, ${c.name}: the six faces are taken by themselves and the net is qaro-net's`, { skip: SCAN_SKIP }, async (t) => {
+    const { page, net } = await filmAndScan(t, c);
+    assert.equal(await downloadedNet(page), net);
+    assert.equal(await page.isHidden('#scaner-rotire'), true, 'no face turn is offered');
+  });
+}
+
+for (const c of TURNED) {
+  test(`camera, ${c.name} of one face: the impossible pieces show and the turn that mends them is offered`, { skip: SCAN_SKIP }, async (t) => {
+    const { page, net } = await filmAndScan(t, { ...c, options: ['--turned', `${c.face}:${c.quarters}`] });
+    assert.notEqual(await downloadedNet(page), net);
+    assert.ok(await page.$$eval('#piese li', (l) => l.length) > 0, 'the net editor lists pieces that cannot exist');
+    assert.match(await page.textContent('#scaner-rotire-text'), c.offer);
+    assert.equal(await page.textContent('#scaner-roteste'), `Rotește fața ${c.face} la loc`);
+    await page.click('#scaner-roteste');
+    assert.equal(await downloadedNet(page), net);
+    assert.equal(await page.$$eval('#piese li', (l) => l.length), 0);
+    assert.equal(await page.isHidden('#scaner-rotire'), true, 'nothing more is offered');
+  });
+}
+
+const NO_CAMERA = [
+  { name: 'refused', browser: { allow: false }, message: REFUSED },
+  { name: 'missing', browser: { device: false }, message: MISSING },
+];
+
+for (const c of NO_CAMERA) {
+  test(`a ${c.name} camera gets its message, which points to the photographs`, async (t) => {
+    const browser = await launch(c.browser);
+    t.after(() => browser.close());
+    const page = await openScanner(browser, t);
+    await page.click('#scaneaza-camera');
+    await page.waitForSelector('#scaner-eroare:not([hidden])');
+    assert.equal(await page.textContent('#scaner-eroare'), c.message);
+    assert.equal(await page.getAttribute('#scaner-panou', 'data-camera'), 'refuzata');
+    assert.equal(await page.getAttribute('#scaner-fisiere', 'accept'), 'image/*');
+  });
+}
+
+// The photograph's size and where the rendered picture lies in it.
+const PLACE = { width: 560, height: 420, x: 200, y: 150 };
+const PICTURE = { width: 320, height: 240 };
+
+// Where the guide must go: over the face, which the renderer draws in the
+// middle of its picture, as big as the page's guide on that picture.
+function fittedGuide() {
+  const side = 0.6 * Math.min(PICTURE.width, PICTURE.height);
+  return { x: PLACE.x + (PICTURE.width - side) / 2, y: PLACE.y + (PICTURE.height - side) / 2, side };
+}
+
+function firstGuide() {
+  const side = 0.6 * Math.min(PLACE.width, PLACE.height);
+  return { x: (PLACE.width - side) / 2, y: (PLACE.height - side) / 2, side };
+}
+
+const SCALE_STEP = 1.05;
+
+// The guide moved onto the face by each way the page offers: the mouse
+// (wheel and drag), the keyboard (- and the arrows) and two fingers (pinch,
+// then one finger drags).
+const FITTING = {
+  async mouse(page, box, perPixel, from, to) {
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await page.mouse.move(centre.x, centre.y);
+    for (let n = Math.round(Math.log(from.side / to.side) / Math.log(SCALE_STEP)); n > 0; n--) {
+      await page.mouse.wheel(0, 100);
+    }
+    const moved = { x: (to.x + to.side / 2 - from.x - from.side / 2) / perPixel, y: (to.y + to.side / 2 - from.y - from.side / 2) / perPixel };
+    await page.mouse.down();
+    await page.mouse.move(centre.x + moved.x, centre.y + moved.y, { steps: 6 });
+    await page.mouse.up();
+  },
+  async keys(page, box, perPixel, from, to) {
+    await page.focus('#scaner-panza');
+    const presses = Math.round(Math.log(from.side / to.side) / Math.log(SCALE_STEP));
+    for (let n = 0; n < presses; n++) await page.keyboard.press('-');
+    const side = from.side / SCALE_STEP ** presses;
+    const step = side * 0.02;
+    const dx = Math.round((to.x + to.side / 2 - from.x - from.side / 2) / step);
+    const dy = Math.round((to.y + to.side / 2 - from.y - from.side / 2) / step);
+    for (let n = 0; n < Math.abs(dx); n++) await page.keyboard.press(dx > 0 ? 'ArrowRight' : 'ArrowLeft');
+    for (let n = 0; n < Math.abs(dy); n++) await page.keyboard.press(dy > 0 ? 'ArrowDown' : 'ArrowUp');
+  },
+  async fingers(page, box, perPixel, from, to) {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const spread = 120;
+    const pinched = spread * to.side / from.side;
+    await touch('touchStart', [{ x: centre.x - spread / 2, y: centre.y, id: 0 }, { x: centre.x + spread / 2, y: centre.y, id: 1 }]);
+    await touch('touchMove', [{ x: centre.x - pinched / 2, y: centre.y, id: 0 }, { x: centre.x + pinched / 2, y: centre.y, id: 1 }]);
+    await touch('touchEnd', []);
+    const moved = { x: (to.x + to.side / 2 - from.x - from.side / 2) / perPixel, y: (to.y + to.side / 2 - from.y - from.side / 2) / perPixel };
+    await touch('touchStart', [{ x: centre.x, y: centre.y, id: 2 }]);
+    for (let k = 1; k <= 6; k++) {
+      await touch('touchMove', [{ x: centre.x + moved.x * k / 6, y: centre.y + moved.y * k / 6, id: 2 }]);
+    }
+    await touch('touchEnd', []);
+    await cdp.detach();
+  },
+};
+
+async function photoShownFor(page, face) {
+  await page.waitForFunction((f) => !document.getElementById('scaner-fotografie').hidden &&
+    document.getElementById('scaner-cere-foto').textContent.startsWith(`Fotografia feței ${f} `), face);
+}
+
+test('six JPEG photographs, the guide fitted over each by mouse, keys and fingers, give qaro-net\'s net', { skip: SCAN_SKIP }, async (t) => {
+  const dir = scratchDir();
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const net = netOf("R2 F' U L2 B D' R U' F2 L' D2 B'");
+  const { pictures } = renderScan(dir, net, 'warm', 31, ['--no-video']);
+  const browser = await launch({ device: false });
+  t.after(() => browser.close());
+  const page = await openScanner(browser, t, { hasTouch: true });
+  await page.setInputFiles('#scaner-fisiere', await asJpegs(page, pictures, PLACE));
+  const ways = ['mouse', 'keys', 'fingers', 'mouse', 'keys', 'fingers'];
+  for (const [i, face] of ['F', 'R', 'B', 'L', 'U', 'D'].entries()) {
+    await photoShownFor(page, face);
+    const box = await page.locator('#scaner-panza').boundingBox();
+    await FITTING[ways[i]](page, box, PLACE.width / box.width, firstGuide(), fittedGuide());
+    await page.click('#scaner-foloseste');
+    if (face === 'R') {
+      // "Refă fața" brings the photograph back with its guide where it was.
+      await photoShownFor(page, 'B');
+      await page.click('#scaner-refa');
+      await photoShownFor(page, 'R');
+      await page.click('#scaner-foloseste');
+    }
+  }
+  await page.waitForSelector('#scaner-rezultat:not([hidden])');
+  assert.equal(await downloadedNet(page), net);
+});
