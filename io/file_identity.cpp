@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "text/console.h"
+#include "text/fill.h"
+
 namespace qaro {
 
 namespace {
@@ -19,8 +22,7 @@ std::optional<Identity> IdentityOf(const std::string& name) {
 }  // namespace
 
 std::string SharedFile::Message() const {
-  return "Fisierul \"" + name + "\" este acelasi cu fisierul \"" + same_as +
-         "\"; nu a fost scris nimic";
+  return text::Fill(text::kSharedFile, {name, same_as});
 }
 
 std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) {

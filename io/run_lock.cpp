@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <thread>
 
+#include "text/console.h"
+
 namespace qaro {
 
 namespace {
-
-constexpr char kWaitNotice[] = "Astept ca alta rulare din acest folder sa se termine...\r\n";
 
 // How often a waiting run looks again while it is still silent.
 constexpr std::chrono::milliseconds kRetryInterval{5};
@@ -44,7 +44,7 @@ RunLock RunLock::Take(const std::string& name, Console& notices,
     attempt = Lock(fd, LOCK_EX | LOCK_NB);
   }
   if (attempt == Attempt::kBusy) {
-    notices.Write(kWaitNotice);
+    notices.Write(text::kWaitNotice);
     attempt = Lock(fd, LOCK_EX);
   }
   if (attempt == Attempt::kTaken) return RunLock(fd);

@@ -1,5 +1,8 @@
 #include "io/status.h"
 
+#include "text/console.h"
+#include "text/fill.h"
+
 namespace qaro {
 
 Status Status::IoError(FileOp op, std::string file, int error_number) {
@@ -13,16 +16,15 @@ Status Status::IoError(FileOp op, std::string file, int error_number) {
 
 std::string Status::Message() const {
   if (ok()) return {};
-  const char* action = "";
+  std::string_view action;
   switch (op_) {
-    case FileOp::kOpen: action = "deschis"; break;
-    case FileOp::kCreate: action = "creat"; break;
-    case FileOp::kRead: action = "citit"; break;
-    case FileOp::kWrite: action = "scris"; break;
-    case FileOp::kClose: action = "inchis"; break;
+    case FileOp::kOpen: action = text::kFileOpened; break;
+    case FileOp::kCreate: action = text::kFileCreated; break;
+    case FileOp::kRead: action = text::kFileRead; break;
+    case FileOp::kWrite: action = text::kFileWritten; break;
+    case FileOp::kClose: action = text::kFileClosed; break;
   }
-  return "Fisierul \"" + file_ + "\" nu a putut fi " + action +
-         " (numarul erorii: " + std::to_string(error_number_) + ")";
+  return text::Fill(text::kFileFailed, {file_, action, std::to_string(error_number_)});
 }
 
 }  // namespace qaro

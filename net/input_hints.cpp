@@ -1,5 +1,8 @@
 #include "net/input_hints.h"
 
+#include "text/console.h"
+#include "text/fill.h"
+
 namespace qaro {
 
 namespace {
@@ -48,31 +51,19 @@ LineSurvey Survey(std::string_view text, bool may_go_on) {
 }  // namespace
 
 std::vector<std::string> InputHints(std::string_view input_start, std::string_view file_name) {
-  const std::string file(file_name);
   const bool mark = input_start.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   const LineSurvey survey = Survey(input_start.substr(mark ? kByteOrderMark.size() : 0),
                                    input_start.size() >= kHintedInputSize);
   std::vector<std::string> hints;
-  if (survey.lone_lf) {
-    hints.push_back(
-        "Indiciu: liniile din " + file + " se termina doar cu LF, dar fiecare trebuie sa se "
-        "termine cu CR LF. Corectati cu: sed -i 's/\\r*$/\\r/' " + file);
-  }
-  if (mark) {
-    hints.push_back(
-        "Indiciu: " + file + " incepe cu marcajul UTF-8 (BOM), care ocupa primele celule. "
-        "Salvati fisierul fara BOM sau corectati cu: qaro-net --text " + file + " -o " + file);
-  }
+  if (survey.lone_lf) hints.push_back(text::Fill(text::kHintLoneLf, {file_name}));
+  if (mark) hints.push_back(text::Fill(text::kHintByteOrderMark, {file_name}));
   if (survey.first_short_line != 0) {
-    hints.push_back("Indiciu: linia " + std::to_string(survey.first_short_line) +
-                    " din " + file + " are doar " + std::to_string(survey.short_length) +
-                    " caractere, iar citirea ia douasprezece din fiecare linie. Completati "
-                    "celulele din afara fetelor, de exemplu cu puncte.");
+    hints.push_back(text::Fill(text::kHintShortLine,
+                               {file_name, std::to_string(survey.first_short_line),
+                                std::to_string(survey.short_length)}));
   }
   if (survey.lines < kRows && !survey.cut) {
-    hints.push_back("Indiciu: " + file + " are doar " + std::to_string(survey.lines) +
-                    " linii, iar desfasurata cubului are noua. Un fisier complet se face cu: "
-                    "qaro-net \"R U R' U'\" -o " + file);
+    hints.push_back(text::Fill(text::kHintFewLines, {file_name, std::to_string(survey.lines)}));
   }
   return hints;
 }

@@ -6,6 +6,8 @@
 #include "cube/turn.h"
 #include "io/printable.h"
 #include "net/net.h"
+#include "text/fill.h"
+#include "text/qaro_net.h"
 
 namespace qaro {
 
@@ -93,8 +95,7 @@ std::string ReadScramble(std::string_view scramble, std::vector<ScrambleTurn>& t
     const std::string_view token = scramble.substr(i, end - i);
     ScrambleTurn read{};
     if (!ReadScrambleToken(token, read)) {
-      return "Mutare necunoscuta \"" + Printable(token) + "\" la pozitia " + std::to_string(i + 1) +
-             " (mutarile sunt F B R L U D, cu ' sau _ pentru sens invers si 2 pentru doua)";
+      return text::Fill(text::kUnknownTurn, {Printable(token), std::to_string(i + 1)});
     }
     turns.push_back(read);
     i = end;
@@ -104,26 +105,25 @@ std::string ReadScramble(std::string_view scramble, std::vector<ScrambleTurn>& t
 
 std::string CheckFacelets(std::string_view facelets) {
   if (facelets.size() != 54) {
-    return "Sirul de fete are " + std::to_string(facelets.size()) +
-           " litere; trebuie sa aiba 54 (U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9)";
+    return text::Fill(text::kFaceletCount, {std::to_string(facelets.size())});
   }
   std::array<int, 6> counts{};
   for (std::size_t n = 0; n < facelets.size(); ++n) {
     const std::size_t face = kFaceNames.find(facelets[n]);
     if (face == std::string_view::npos) {
-      return "Litera necunoscuta \"" + Printable(facelets.substr(n, 1)) + "\" la pozitia " +
-             std::to_string(n + 1) + " (literele sunt U, R, F, D, L, B)";
+      return text::Fill(text::kUnknownFaceLetter,
+                        {Printable(facelets.substr(n, 1)), std::to_string(n + 1)});
     }
     if (n % 9 == 4 && face != n / 9) {
-      return "La pozitia " + std::to_string(n + 1) + ", centrul fetei " + kFaceNames[n / 9] +
-             ", trebuie sa stea " + kFaceNames[n / 9] + ", nu " + facelets[n];
+      return text::Fill(text::kWrongCentre, {std::to_string(n + 1), kFaceNames.substr(n / 9, 1),
+                                             facelets.substr(n, 1)});
     }
     ++counts[face];
   }
   for (std::size_t face = 0; face < counts.size(); ++face) {
     if (counts[face] != 9) {
-      return std::string("Litera ") + kFaceNames[face] + " apare de " +
-             std::to_string(counts[face]) + " ori; fiecare litera trebuie sa apara de 9 ori";
+      return text::Fill(text::kLetterCount,
+                        {kFaceNames.substr(face, 1), std::to_string(counts[face])});
     }
   }
   return {};
@@ -163,20 +163,18 @@ bool IsFaceCell(int row, int column) {
 bool IsColourLetter(char c) { return kColourLetters.find(UpperCase(c)) != std::string_view::npos; }
 
 std::string CheckLine(std::string_view line, int number) {
-  const std::string where = "Linia " + std::to_string(number);
+  const std::string where = std::to_string(number);
   if (line.size() < kRowLength) {
-    return where + " are doar " + std::to_string(line.size()) +
-           " caractere; fiecare linie are douasprezece";
+    return text::Fill(text::kLineTooShort, {where, std::to_string(line.size())});
   }
   if (!AllBlank(line.substr(kRowLength))) {
-    return where + " are " + std::to_string(line.size()) +
-           " caractere; fiecare linie are douasprezece";
+    return text::Fill(text::kLineTooLong, {where, std::to_string(line.size())});
   }
   for (int column = 1; column <= kRowLength; ++column) {
     const char c = line[column - 1];
     if (IsFaceCell(number, column) && !IsColourLetter(c)) {
-      return where + ", coloana " + std::to_string(column) + ": \"" +
-             Printable(line.substr(column - 1, 1)) + "\" nu este o culoare (V, B, R, A, P, G)";
+      return text::Fill(text::kNotAColour, {where, std::to_string(column),
+                                            Printable(line.substr(column - 1, 1))});
     }
   }
   return {};
@@ -186,18 +184,18 @@ std::string CheckLine(std::string_view line, int number) {
 
 std::string CheckFaceLetters(std::string_view face_letters) {
   if (face_letters.size() != 6) {
-    return "Culorile \"" + Printable(face_letters) + "\" au " + std::to_string(face_letters.size()) +
-           " litere; trebuie sase, pentru fetele U, R, F, D, L, B";
+    return text::Fill(text::kColourCount,
+                      {Printable(face_letters), std::to_string(face_letters.size())});
   }
   for (std::size_t i = 0; i < face_letters.size(); ++i) {
     if (!IsColourLetter(face_letters[i])) {
-      return "Culoarea necunoscuta \"" + Printable(face_letters.substr(i, 1)) + "\" la pozitia " +
-             std::to_string(i + 1) + " (culorile sunt V, B, R, A, P, G)";
+      return text::Fill(text::kUnknownColour,
+                        {Printable(face_letters.substr(i, 1)), std::to_string(i + 1)});
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (UpperCase(face_letters[j]) == UpperCase(face_letters[i])) {
-        return std::string("Culoarea ") + face_letters[i] + " apare de doua ori (pozitiile " +
-               std::to_string(j + 1) + " si " + std::to_string(i + 1) + ")";
+        return text::Fill(text::kColourTwice, {face_letters.substr(i, 1), std::to_string(j + 1),
+                                               std::to_string(i + 1)});
       }
     }
   }
@@ -234,13 +232,11 @@ MadeNet NetFromText(std::string_view text) {
   }
   const std::vector<std::string_view> lines = Lines(text);
   if (lines.size() < kNetRows) {
-    return Failure("Textul are doar " + std::to_string(lines.size()) +
-                   " linii; desfasurata cubului are noua linii de cate douasprezece caractere");
+    return Failure(text::Fill(text::kTooFewLines, {std::to_string(lines.size())}));
   }
   for (std::size_t n = kNetRows; n < lines.size(); ++n) {
     if (!AllBlank(lines[n])) {
-      return Failure("Linia " + std::to_string(n + 1) +
-                     " este in plus; desfasurata cubului are noua linii");
+      return Failure(text::Fill(text::kLineTooMany, {std::to_string(n + 1)}));
     }
   }
   NetGrid grid;

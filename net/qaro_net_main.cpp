@@ -8,29 +8,12 @@
 #include "io/real_disk.h"
 #include "io/whole_file.h"
 #include "net/net_maker.h"
+#include "text/fill.h"
+#include "text/qaro_net.h"
 
 namespace {
 
 constexpr std::size_t kLargestText = 1 << 16;
-
-constexpr std::string_view kUsage =
-    "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
-    "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
-    "          qaro-net [-o FISIER] --text FISIER\r\n"
-    "\r\n"
-    "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
-    "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"
-    "-o, in fisierul dat (de exemplu -o CUBE_IN.TXT).\r\n"
-    "\r\n"
-    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D, cu '\r\n"
-    "                   sau _ pentru sens invers si 2 pentru doua, de exemplu\r\n"
-    "                   \"R U R' U'\"\r\n"
-    "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
-    "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
-    "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
-    "  --culori LITERE  culorile fetelor U R F D L B (implicit ARVGPB)\r\n"
-    "  -o FISIER        scrie in fisier in loc de ecran\r\n"
-    "  -h, --help       acest text\r\n";
 
 // What the arguments ask for.
 struct Request {
@@ -44,14 +27,14 @@ struct Request {
 };
 
 std::string Refusal(std::string_view what) {
-  return std::string(what) + ". Folositi qaro-net --help.";
+  return qaro::text::Fill(qaro::text::kQaroNetRefusal, {what});
 }
 
 Request ReadArguments(int argc, const char* const* argv) {
   Request request;
   auto set_source = [&request](Request::Source source, std::string value) {
     if (request.source != Request::Source::kNone) {
-      request.error = Refusal("Se da un singur cub: o amestecare, --facelets sau --text");
+      request.error = Refusal(qaro::text::kOneCubeOnly);
     }
     request.source = source;
     request.value = std::move(value);
@@ -61,7 +44,7 @@ Request ReadArguments(int argc, const char* const* argv) {
     const bool takes_value = argument == "--facelets" || argument == "--text" ||
                              argument == "--culori" || argument == "-o";
     if (takes_value && i + 1 == argc) {
-      request.error = Refusal("Optiunea " + std::string(argument) + " cere o valoare");
+      request.error = Refusal(qaro::text::Fill(qaro::text::kOptionWantsValue, {argument}));
       break;
     }
     if (argument == "-h" || argument == "--help") {
@@ -76,7 +59,8 @@ Request ReadArguments(int argc, const char* const* argv) {
     } else if (argument == "-o") {
       request.output_file = argv[++i];
     } else if (!argument.empty() && argument[0] == '-') {
-      request.error = Refusal("Argument necunoscut: \"" + qaro::Printable(argument) + "\"");
+      request.error = Refusal(
+          qaro::text::Fill(qaro::text::kUnknownArgument, {qaro::Printable(argument)}));
     } else if (request.source == Request::Source::kScramble) {
       // A scramble typed without quotes comes as one argument per turn.
       request.value += " " + std::string(argument);
@@ -86,9 +70,9 @@ Request ReadArguments(int argc, const char* const* argv) {
   }
   if (request.error.empty() && !request.help) {
     if (request.source == Request::Source::kNone) {
-      request.error = Refusal("Lipseste cubul: dati o amestecare, --facelets SIR sau --text FISIER");
+      request.error = Refusal(qaro::text::kNoCube);
     } else if (request.source == Request::Source::kText && request.letters_given) {
-      request.error = Refusal("Optiunea --culori nu se foloseste cu --text");
+      request.error = Refusal(qaro::text::kLettersWithText);
     }
   }
   return request;
@@ -103,8 +87,8 @@ bool ReadText(const std::string& name, std::string& text, std::string& error) {
     return false;
   }
   if (text.size() > kLargestText) {
-    error = "Fisierul \"" + qaro::Printable(name) + "\" are peste " +
-            std::to_string(kLargestText) + " octeti; nu este o desfasurata";
+    error = qaro::text::Fill(qaro::text::kTextTooLarge,
+                             {qaro::Printable(name), std::to_string(kLargestText)});
     return false;
   }
   return true;
@@ -121,7 +105,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (request.help) {
-    console.Write(kUsage);
+    console.Write(qaro::text::kQaroNetUsage);
     return 0;
   }
   qaro::MadeNet made;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "page/page_settings.h"
-#include "solver/catalogue.h"
+#include "text/page.h"
+#include "text/report.h"
 
 namespace qaro {
 

@@ -4,38 +4,23 @@
 
 #include "io/printable.h"
 #include "net/input_hints.h"
-#include "solver/catalogue.h"
 #include "solver/run.h"
+#include "text/console.h"
+#include "text/fill.h"
+#include "text/report.h"
 
 namespace qaro {
 
 namespace {
 
 std::string Usage() {
-  const std::string input = kInputFileName;
-  return std::string("Folosire: qaro [-h | --help | --version]\r\n"
-                     "\r\n"
-                     "Fara argumente, qaro citeste cubul din fisierul ") + input +
-         " din folderul curent,\r\n"
-         "il rezolva si scrie tot acolo " + kReportFileName + " (explicatia pas cu pas), " +
-         kPageFileName + "\r\n"
-         "(pagina de redare) si " + kLogFileName + " (lista mutarilor). Pe ecran nu scrie nimic\r\n"
-         "cand totul merge bine, sau \"Eroare\" cand cubul nu poate fi rezolvat;\r\n"
-         "motivul si indiciile apar la iesirea de erori.\r\n"
-         "\r\n" + input + " are noua linii de cate douasprezece caractere, fiecare\r\n"
-         "terminata cu CR LF, cu literele culorilor V, B, R, A, P, G. Programul\r\n"
-         "qaro-net il face dintr-o amestecare: qaro-net \"R U R' U'\" -o " + input + "\r\n"
-         "\r\n"
-         "Pagina " + kPageFileName + " se deschide in vizualizator: share/qaro/viewer/index.html\r\n"
-         "in folderul de instalare, sau viewer/index.html in sursele programului.\r\n"
-         "\r\n"
-         "  -h, --help   acest text\r\n"
-         "  --version    versiunea programului\r\n";
+  return text::Fill(text::kQaroUsage,
+                    {kInputFileName, kReportFileName, kPageFileName, kLogFileName});
 }
 
 CommandLine Refused(std::string_view argument) {
   CommandLine line;
-  line.errors = "Argument necunoscut: \"" + Printable(argument) + "\". Folositi qaro --help.\r\n";
+  line.errors = text::Fill(text::kQaroRefusedArgument, {Printable(argument)});
   line.exit_code = 2;
   return line;
 }

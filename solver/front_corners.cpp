@@ -2,9 +2,9 @@
 // (sub-steps I.e to I.h). Each corner that is not home is lifted into the
 // back layer if need be, turned with B until it waits behind its home, and
 // inserted by the sequence that the colour it shows towards the back asks for.
-#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
+#include "text/report.h"
 
 namespace qaro {
 

@@ -3,9 +3,9 @@
 // sub-step moves an edge that an earlier one placed. Where a case comes in a
 // left and a right form, a table holds the two rows and one procedure runs
 // the row that the piece's side picks.
-#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
+#include "text/report.h"
 
 namespace qaro {
 

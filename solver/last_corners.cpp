@@ -2,9 +2,9 @@
 // until it shows the back colour on the back face (III.b). The twist search
 // finds the first combination of at most three twist operations, in a fixed
 // order, that brings every corner's twist to 0.
-#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
+#include "text/stops.h"
 
 namespace qaro {
 

@@ -1,9 +1,9 @@
 // Phase III, back edges: each brought to its slot by three-cycles (III.c),
 // then the flipped ones turned over two at a time (III.d). Two exchanged
 // edges or a single flipped one cannot be finished and end the run.
-#include "solver/catalogue.h"
 #include "solver/phases.h"
 #include "solver/places.h"
+#include "text/stops.h"
 
 namespace qaro {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "solver/catalogue.h"
 #include "solver/run.h"
 #include "solver/steps.h"
+#include "text/report.h"
 
 namespace qaro {
 

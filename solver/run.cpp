@@ -2,7 +2,7 @@
 
 #include "net/net_parser.h"
 #include "page/page.h"
-#include "solver/catalogue.h"
+#include "text/report.h"
 
 namespace qaro {
 

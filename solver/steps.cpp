@@ -1,7 +1,7 @@
 #include "solver/steps.h"
 
-#include "solver/catalogue.h"
 #include "solver/phases.h"
+#include "text/report.h"
 
 namespace qaro {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "net/net.h"
-#include "solver/catalogue.h"
 #include "solver/phases.h"
+#include "text/stops.h"
 
 namespace qaro {
 

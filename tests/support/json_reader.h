@@ -1,0 +1,37 @@
+// A reader of the core's JSON answers for the tests, so that they judge an
+// answer by its fields instead of by a second copy of how it is spelled.
+// Strings keep each code unit up to 0xFF as one byte, the way the core
+// writes bytes, and larger ones as UTF-8.
+#ifndef QARO_TESTS_SUPPORT_JSON_READER_H_
+#define QARO_TESTS_SUPPORT_JSON_READER_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qaro::test {
+
+// One JSON value; objects keep their keys in the order they came.
+struct JsonValue {
+  enum class Type { kNull, kBool, kNumber, kString, kArray, kObject } type = Type::kNull;
+  bool boolean = false;
+  double number = 0;
+  std::string text;
+  std::vector<JsonValue> items;
+  std::vector<std::pair<std::string, JsonValue>> members;
+
+  // The member named key; a null value when there is none.
+  const JsonValue& operator[](std::string_view key) const;
+  // The item at index; a null value when there is none.
+  const JsonValue& operator[](std::size_t index) const;
+  // True when the object has a member named key.
+  bool Has(std::string_view key) const;
+};
+
+// The value of text, or nothing when text is not exactly one JSON value.
+std::optional<JsonValue> ReadJson(std::string_view text);
+
+}  // namespace qaro::test
+
+#endif  // QARO_TESTS_SUPPORT_JSON_READER_H_

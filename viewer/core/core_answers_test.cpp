@@ -1,0 +1,120 @@
+#include "viewer/core/core_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/e2e_cases.h"
+#include "tests/support/e2e_support.h"
+#include "tests/support/json_reader.h"
+#include "tests/support/output_texts.h"
+
+namespace qaro {
+namespace {
+
+using test::JsonValue;
+
+JsonValue Read(const std::string& answer) {
+  std::optional<JsonValue> value = test::ReadJson(answer);
+  EXPECT_TRUE(value) << answer.substr(0, 200);
+  return value ? *value : JsonValue();
+}
+
+// Every case of a plain run whose input the page could give.
+std::vector<e2e::E2eCase> RunCases() {
+  std::vector<e2e::E2eCase> cases;
+  for (e2e::CaseKind kind : {e2e::CaseKind::kWholeRun, e2e::CaseKind::kOddInput}) {
+    for (const e2e::E2eCase& c : e2e::CasesOf(kind)) {
+      if (std::filesystem::exists(e2e::CaseDir(c.name) + "/CUBE_IN.TXT")) cases.push_back(c);
+    }
+  }
+  return cases;
+}
+
+// The move value of a page: from its opening to the quote that ends it.
+std::string MoveValue(const std::string& page) {
+  const std::size_t start = page.find(test::kMoveValueStart);
+  if (start == std::string::npos) return "(no move value)";
+  const std::size_t from = start + test::kMoveValueStart.size();
+  return page.substr(from, page.find('"', from) - from);
+}
+
+class SolveAnswerTest : public testing::TestWithParam<e2e::E2eCase> {};
+
+// The page offers the answer's files for download and replays them, so they
+// must be the files the program leaves on disk, byte for byte; its sub-steps
+// cut the report, so together with the head they are the whole report; and
+// their turns are the page's move value, turn for turn.
+TEST_P(SolveAnswerTest, CarriesTheRunsFilesAndCutsTheReportWhole) {
+  const std::string dir = e2e::CaseDir(GetParam().name);
+  const e2e::Expected expected = e2e::ExpectedOf(dir);
+  const JsonValue answer = Read(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+
+  EXPECT_EQ(answer["exit"].number, expected.exit_code);
+  EXPECT_EQ(answer["console"].text, *expected.console);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : answer["files"].members) {
+    names.push_back(name);
+    auto want = expected.files.find(name);
+    ASSERT_NE(want, expected.files.end()) << name << " is not left by the program";
+    EXPECT_EQ(e2e::FirstDifference(want->second, bytes.text), "") << name;
+  }
+  EXPECT_EQ(names.size(), expected.files.size());
+
+  std::string report = answer["head"].text;
+  std::string moves;
+  for (const JsonValue& step : answer["steps"].items) {
+    report += step["text"].text;
+    for (const JsonValue& move : step["moves"].items) {
+      moves += move[0].text;
+      EXPECT_LE(move[1].number, step["text"].text.size());
+    }
+  }
+  EXPECT_EQ(e2e::FirstDifference(expected.files.at("Rezolv.txt"), report), "");
+  EXPECT_EQ(MoveValue(answer["files"]["Rezolv.htm"].text),
+            MoveValue(expected.files.at("Rezolv.htm")));
+}
+
+std::string CaseName(const testing::TestParamInfo<e2e::E2eCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SolveAnswerTest, testing::ValuesIn(RunCases()), CaseName);
+
+// A scramble's net, typed back in, is the same net: the page's two ways of
+// entering a cube agree. A refused source gives no net and a reason.
+TEST(MadeNetAnswerTest, AScramblesNetReadsBackAsItselfAndARefusalHasAReason) {
+  for (const char* scramble : {"", "R U R' U'", "F2 B_ L D2 U'"}) {
+    const JsonValue made = Read(ScrambleNetAnswer(scramble));
+    ASSERT_TRUE(made["ok"].boolean) << scramble;
+    EXPECT_EQ(made["error"].text, "");
+    EXPECT_EQ(made["net"].text.size(), 9u * 14u);
+    std::string lf = made["net"].text;
+    std::erase(lf, '\r');
+    const JsonValue typed = Read(TextNetAnswer(lf));
+    EXPECT_TRUE(typed["ok"].boolean);
+    EXPECT_EQ(typed["net"].text, made["net"].text) << scramble;
+  }
+  for (const JsonValue& refused : {Read(ScrambleNetAnswer("R Q")), Read(TextNetAnswer("V\nV"))}) {
+    EXPECT_FALSE(refused["ok"].boolean);
+    EXPECT_EQ(refused["net"].text, "");
+    EXPECT_NE(refused["error"].text, "");
+  }
+}
+
+// The page lays the 54 face cells on the cube from this; a cell named twice
+// would hide a sticker.
+TEST(NetLayoutAnswerTest, NamesEachOfTheFiftyFourFaceCellsOnce) {
+  const JsonValue layout = Read(NetLayoutAnswer());
+  ASSERT_EQ(layout.items.size(), 54u);
+  std::set<std::pair<double, double>> cells;
+  for (const JsonValue& cell : layout.items) {
+    ASSERT_EQ(cell.items.size(), 6u);
+    cells.emplace(cell[0].number, cell[1].number);
+  }
+  EXPECT_EQ(cells.size(), 54u);
+}
+
+}  // namespace
+}  // namespace qaro
