@@ -6,9 +6,10 @@
 'use strict';
 
 const test = require('node:test');
+const { describe } = test;
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { SCAN_SKIP, scratchDir, netOf, renderScan, launch, openScanner, downloadedNet, asJpegs } = require('./support/scan.js');
+const { SCAN_SKIP, scratchDir, netOf, renderScan, restlessVideo, launch, openScanner, downloadedNet, asJpegs } = require('./support/scan.js');
 
 const REFUSED = 'Camera nu a fost permisă. Dați voie paginii să folosească camera din setările browserului sau citiți cubul „Din fotografii”.';
 const MISSING = 'Nu s-a găsit nicio cameră. Citiți cubul „Din fotografii”.';
@@ -49,27 +50,30 @@ async function filmAndScan(t, { condition, seed, scramble, options = [] }) {
   return { page, net };
 }
 
-for (const c of FILMED) {
-  test(`camera, ${c.name}: the six faces are taken by themselves and the net is qaro-net's`, { skip: SCAN_SKIP }, async (t) => {
-    const { page, net } = await filmAndScan(t, c);
-    assert.equal(await downloadedNet(page), net);
-    assert.equal(await page.isHidden('#scaner-rotire'), true, 'no face turn is offered');
-  });
-}
+// The films play in real time, so they play side by side.
+describe('camera', { concurrency: 3 }, () => {
+  for (const c of FILMED) {
+    test(`${c.name}: the six faces are taken by themselves and the net is qaro-net's`, { skip: SCAN_SKIP }, async (t) => {
+      const { page, net } = await filmAndScan(t, c);
+      assert.equal(await downloadedNet(page), net);
+      assert.equal(await page.isHidden('#scaner-rotire'), true, 'no face turn is offered');
+    });
+  }
 
-for (const c of TURNED) {
-  test(`camera, ${c.name} of one face: the impossible pieces show and the turn that mends them is offered`, { skip: SCAN_SKIP }, async (t) => {
-    const { page, net } = await filmAndScan(t, { ...c, options: ['--turned', `${c.face}:${c.quarters}`] });
-    assert.notEqual(await downloadedNet(page), net);
-    assert.ok(await page.$$eval('#piese li', (l) => l.length) > 0, 'the net editor lists pieces that cannot exist');
-    assert.match(await page.textContent('#scaner-rotire-text'), c.offer);
-    assert.equal(await page.textContent('#scaner-roteste'), `Rotește fața ${c.face} la loc`);
-    await page.click('#scaner-roteste');
-    assert.equal(await downloadedNet(page), net);
-    assert.equal(await page.$$eval('#piese li', (l) => l.length), 0);
-    assert.equal(await page.isHidden('#scaner-rotire'), true, 'nothing more is offered');
-  });
-}
+  for (const c of TURNED) {
+    test(`${c.name} of one face: the impossible pieces show and the turn that mends them is offered`, { skip: SCAN_SKIP }, async (t) => {
+      const { page, net } = await filmAndScan(t, { ...c, options: ['--turned', `${c.face}:${c.quarters}`] });
+      assert.notEqual(await downloadedNet(page), net);
+      assert.ok(await page.$$eval('#piese li', (l) => l.length) > 0, 'the net editor lists pieces that cannot exist');
+      assert.match(await page.textContent('#scaner-rotire-text'), c.offer);
+      assert.equal(await page.textContent('#scaner-roteste'), `Rotește fața ${c.face} la loc`);
+      await page.click('#scaner-roteste');
+      assert.equal(await downloadedNet(page), net);
+      assert.equal(await page.$$eval('#piese li', (l) => l.length), 0);
+      assert.equal(await page.isHidden('#scaner-rotire'), true, 'nothing more is offered');
+    });
+  }
+});
 
 const NO_CAMERA = [
   { name: 'refused', browser: { allow: false }, message: REFUSED },
@@ -88,6 +92,27 @@ for (const c of NO_CAMERA) {
     assert.equal(await page.getAttribute('#scaner-fisiere', 'accept'), 'image/*');
   });
 }
+
+test('faces taken by hand and taken again; closing the scanner ends the camera', async (t) => {
+  const dir = scratchDir();
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const browser = await launch({ video: restlessVideo(dir) });
+  t.after(() => browser.close());
+  const page = await openScanner(browser, t);
+  await page.click('#scaneaza-camera');
+  await page.waitForSelector('#scaner-panou[data-camera="pornita"]');
+  await page.waitForFunction(() => document.getElementById('scaner-video').videoWidth > 0);
+  for (const [button, faces, next] of [['#scaner-fotografiaza', '1', 'R'], ['#scaner-fotografiaza', '2', 'B'], ['#scaner-refa', '1', 'R']]) {
+    await page.click(button);
+    assert.equal(await page.getAttribute('#scaner-panou', 'data-fete'), faces);
+    assert.equal(await page.getAttribute('#scaner-poza', 'data-pas'), next);
+    assert.equal(await page.getAttribute('#scaner-fete li.urmatoarea', 'data-fata'), next);
+  }
+  await page.evaluate(() => { window.qaroTrack = document.getElementById('scaner-video').srcObject.getVideoTracks()[0]; });
+  await page.click('#scaner-inchide');
+  assert.equal(await page.evaluate(() => window.qaroTrack.readyState), 'ended');
+  assert.equal(await page.isHidden('#scaner-panou'), true);
+});
 
 // The photograph's size and where the rendered picture lies in it.
 const PLACE = { width: 560, height: 420, x: 200, y: 150 };

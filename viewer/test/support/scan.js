@@ -44,6 +44,25 @@ function renderScan(dir, net, condition, seed, options = []) {
   };
 }
 
+// A Y4M video of grey noise that never holds still, so that the page never
+// takes a face by itself.
+function restlessVideo(dir) {
+  const width = 64, height = 48, frames = 30;
+  const parts = [Buffer.from(`YUV4MPEG2 W${width} H${height} F15:1 Ip A1:1 C420jpeg\n`, 'latin1')];
+  let seed = 1;
+  for (let f = 0; f < frames; f++) {
+    const frame = Buffer.alloc(width * height * 3 / 2, 128);
+    for (let i = 0; i < width * height; i++) {
+      seed = (seed * 1103515245 + 12345) >>> 0;
+      frame[i] = seed >>> 24;
+    }
+    parts.push(Buffer.from('FRAME\n', 'latin1'), frame);
+  }
+  const file = path.join(dir, 'restless.y4m');
+  fs.writeFileSync(file, Buffer.concat(parts));
+  return file;
+}
+
 // A binary PPM as width, height and its RGB bytes.
 function readPpm(file) {
   const bytes = fs.readFileSync(file);
@@ -127,4 +146,4 @@ async function asJpegs(page, pictures, place) {
   return files;
 }
 
-module.exports = { SCAN_SKIP, ORDER, scratchDir, netOf, renderScan, readPpm, launch, openScanner, downloadedNet, asJpegs };
+module.exports = { SCAN_SKIP, ORDER, scratchDir, netOf, renderScan, restlessVideo, readPpm, launch, openScanner, downloadedNet, asJpegs };
