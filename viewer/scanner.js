@@ -3,7 +3,7 @@
 // editor. The page only crops the guide square of each picture, scales it to
 // a small image and draws; reading the nine colours, deciding the 54 stickers
 // together and finding a face taken turned are the core's.
-(function () {
+(function (root) {
   'use strict';
 
   var ORDER = ['F', 'R', 'B', 'L', 'U', 'D'];
@@ -342,8 +342,12 @@
     take(read);
   }
 
+  var guideFor = '';
+
   // The guide drawn over the preview: the same square the page reads.
   function placeGuide(width, height) {
+    if (guideFor === width + 'x' + height) return;
+    guideFor = width + 'x' + height;
     var g = centredGuide(width, height);
     el.guide.style.left = (100 * g.x / width) + '%';
     el.guide.style.top = (100 * g.y / height) + '%';
@@ -540,7 +544,9 @@
     showCameraError('');
   }
 
-  function start(bridge, netEditor) {
+  // Builds the scanner on the page's elements with the core's calls; the
+  // editor takes the scanned net (putNet(net, unsure cells)).
+  function create(bridge, netEditor) {
     core = bridge;
     editor = netEditor;
     var ids = {
@@ -578,5 +584,5 @@
     $('scaner').setAttribute('data-gata', 'da');
   }
 
-  window.QaroScanner = { start: start };
-})();
+  root.QaroScanner = { create: create };
+})(this);

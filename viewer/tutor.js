@@ -380,7 +380,7 @@
       el.solveError.hidden = true;
       solved = null;
     });
-    if (window.QaroScanner) window.QaroScanner.start(core, { putNet: putScanned });
+    window.QaroScanner.create(core, { putNet: putScanned });
     el.solve.disabled = false;
     var status = $('stare-nucleu');
     status.textContent = 'Programul este gata.';
