@@ -172,19 +172,15 @@
   function finish() {
     stopCamera();
     el.photoView.hidden = true;
-    var bytes = '';
-    faces.forEach(function (f) {
-      f.colours.forEach(function (c) { bytes += String.fromCharCode(c[0], c[1], c[2]); });
+    var bytes = new Uint8Array(ORDER.length * 9 * 3);
+    faces.forEach(function (f, i) {
+      f.colours.forEach(function (c, k) { bytes.set(c, (i * 9 + k) * 3); });
     });
     var decided = core.scanClassify(bytes);
-    el.result.hidden = false;
-    if (!decided.ok) {
-      el.resultText.textContent = 'Culorile citite nu se pot împărți în șase culori de câte nouă pătrățele. Refaceți fețele cu lumină mai bună.';
-      return;
-    }
-    var unsure = decided.doubtful.map(function (i) { return decided.cells[i]; });
-    scanned = { net: decided.net, cells: decided.cells, unsure: unsure };
+    scanned = { net: decided.net, cells: decided.cells, doubtful: decided.doubtful };
+    var unsure = unsureCells();
     editor.putNet(decided.net, unsure);
+    el.result.hidden = false;
     el.resultText.textContent = unsure.length === 0
       ? 'Cubul citit este în desfășurată. Verificați-l și apăsați „Rezolvă”.'
       : 'Cubul citit este în desfășurată. ' + unsure.length + (unsure.length === 1 ? ' pătrățel este încercuit' : ' pătrățele sunt încercuite') +
@@ -207,29 +203,22 @@
     el.fixButton.textContent = 'Rotește fața ' + fixing.face + ' la loc';
   }
 
-  // Turns the face's nine stickers in the net by the quarters the core found,
-  // clockwise as the net draws the face, and puts the net in again.
+  function unsureCells() {
+    return scanned.doubtful.map(function (i) { return scanned.cells[i]; });
+  }
+
+  // The net turned as the core found; a doubtful sticker of that face moves
+  // with it (clockwise, the sticker in row r, column c of the picture goes
+  // to row c, column 2 - r).
   function applyFix() {
     var first = ORDER.indexOf(fixing.face) * 9;
-    var rows = scanned.net.split('\r\n');
-    var letters = [];
-    var i;
-    for (i = 0; i < 9; i++) {
-      var rc = scanned.cells[first + i];
-      letters.push(rows[rc[0] - 1].charAt(rc[1] - 1));
-    }
-    for (var q = 0; q < fixing.quarters; q++) {
-      var turned = [];
-      for (i = 0; i < 9; i++) turned.push(letters[(2 - i % 3) * 3 + Math.floor(i / 3)]);
-      letters = turned;
-    }
-    for (i = 0; i < 9; i++) {
-      var cell = scanned.cells[first + i];
-      var row = rows[cell[0] - 1];
-      rows[cell[0] - 1] = row.slice(0, cell[1] - 1) + letters[i] + row.slice(cell[1]);
-    }
-    scanned.net = rows.join('\r\n');
-    editor.putNet(scanned.net, scanned.unsure);
+    scanned.doubtful = scanned.doubtful.map(function (i) {
+      if (i < first || i >= first + 9) return i;
+      for (var q = 0; q < fixing.quarters; q++) i = first + ((i - first) % 3) * 3 + 2 - Math.floor((i - first) / 3);
+      return i;
+    });
+    scanned.net = fixing.net;
+    editor.putNet(scanned.net, unsureCells());
     offerFix();
   }
 

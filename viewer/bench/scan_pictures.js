@@ -1,35 +1,45 @@
 // Takes the README's pictures of the scanner in headless Debian Chromium:
 // the six positions of the cube in the scan order, each with its words, as
-// the page draws them standing still (reduced motion).
-// Usage: node bench/scan_pictures.js   (writes viewer/scan-position-*.png)
+// the page shows them standing still (reduced motion) while six rendered
+// photographs of a cube are read one after the other.
+// Usage: node bench/scan_pictures.js BUILD_DIR   (with qaro-net and
+// scan_render; writes viewer/scan-position-*.png)
 'use strict';
 
+const fs = require('node:fs');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
 const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
+const scan = require('../test/support/scan.js');
 
-const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
 const OUT = path.resolve(__dirname, '..');
+const PLACE = { width: 320, height: 240, x: 0, y: 0 };
 
 async function main() {
-  const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
-  const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
-  const page = await browser.newPage({ viewport: { width: 820, height: 900 }, reducedMotion: 'reduce' });
-  await page.goto(PAGE);
-  await page.waitForSelector('#scaner[data-gata="da"]');
-  // The positions without a camera: the panel opened as for photographs.
-  await page.setInputFiles('#scaner-fisiere', []);
-  await page.$eval('#scaner-panou', (p) => { p.hidden = false; p.dataset.sursa = 'fotografii'; });
-  const moves = await page.$$eval('#scaner-fete li', (l) => l.length);
-  for (let i = 0; i < moves; i++) {
-    const face = ['F', 'R', 'B', 'L', 'U', 'D'][i];
-    await page.evaluate(([f, k]) => {
-      document.getElementById('scaner-poza').dataset.pas = f;
-    }, [face, i]);
-    await page.locator('.scaner-pas').screenshot({ path: path.join(OUT, `scan-position-${i + 1}-${face}.png`) });
+  const build = process.argv[2];
+  if (!build) throw new Error('usage: node bench/scan_pictures.js BUILD_DIR');
+  const dir = scan.scratchDir();
+  try {
+    const netFile = path.join(dir, 'CUBE_IN.TXT');
+    fs.writeFileSync(netFile, execFileSync(path.join(build, 'qaro-net'), ["R U R' U' F2 D L'"]));
+    execFileSync(path.join(build, 'scan_render'), [netFile, 'daylight', '3', dir, '--size', '320x240', '--no-video']);
+    const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
+    const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
+    const page = await browser.newPage({ viewport: { width: 820, height: 900 }, reducedMotion: 'reduce' });
+    await page.goto(`file://${path.join(OUT, 'index.html')}`);
+    await page.waitForSelector('#scaner[data-gata="da"]');
+    const pictures = scan.ORDER.map((face, i) => path.join(dir, `${i + 1}-${face}.ppm`));
+    await page.setInputFiles('#scaner-fisiere', await scan.asJpegs(page, pictures, PLACE));
+    for (const [i, face] of scan.ORDER.entries()) {
+      await page.waitForFunction((f) => document.getElementById('scaner-poza').dataset.pas === f &&
+        !document.getElementById('scaner-fotografie').hidden, face);
+      await page.locator('.scaner-pas').screenshot({ path: path.join(OUT, `scan-position-${i + 1}-${face}.png`) });
+      await page.click('#scaner-foloseste');
+    }
+    await browser.close();
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
   }
-  await browser.close();
 }
 
 main().catch((e) => {
