@@ -304,8 +304,9 @@
     askFrame();
   }
 
+  // Only the colours count: the live letter of a sticker between two
+  // colours can change from frame to frame while the cube holds still.
   function sameView(a, b) {
-    if (a.letters !== b.letters) return false;
     for (var i = 0; i < 9; i++) {
       for (var k = 0; k < 3; k++) if (Math.abs(a.colours[i][k] - b.colours[i][k]) > STEADY_DRIFT) return false;
     }
