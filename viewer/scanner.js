@@ -66,20 +66,75 @@
 
   // ---- reading a picture --------------------------------------------------
 
-  var sampler = null;
-
-  // The guide square of a picture (x, y, side in the picture's pixels)
-  // scaled to the small image, read by the core.
-  function readGuide(picture, x, y, side) {
-    if (!sampler) {
-      var canvas = make('canvas');
-      canvas.width = SAMPLE;
-      canvas.height = SAMPLE;
-      sampler = canvas.getContext('2d', { willReadFrequently: true });
+  // The pixels of a square of the picture (RGBA, side x side) averaged down
+  // to the small image the core reads: each of its pixels the mean of the
+  // block it covers, so that every pixel counts and no noise is sharpened.
+  function shrink(pixels, side) {
+    var out = new Uint8ClampedArray(SAMPLE * SAMPLE * 4);
+    for (var oy = 0; oy < SAMPLE; oy++) {
+      var y0 = Math.floor(oy * side / SAMPLE), y1 = Math.max(y0 + 1, Math.floor((oy + 1) * side / SAMPLE));
+      for (var ox = 0; ox < SAMPLE; ox++) {
+        var x0 = Math.floor(ox * side / SAMPLE), x1 = Math.max(x0 + 1, Math.floor((ox + 1) * side / SAMPLE));
+        var r = 0, g = 0, b = 0;
+        for (var y = y0; y < y1; y++) {
+          for (var i = (y * side + x0) * 4, end = (y * side + x1) * 4; i < end; i += 4) {
+            r += pixels[i];
+            g += pixels[i + 1];
+            b += pixels[i + 2];
+          }
+        }
+        var n = (y1 - y0) * (x1 - x0), at = (oy * SAMPLE + ox) * 4;
+        out[at] = r / n;
+        out[at + 1] = g / n;
+        out[at + 2] = b / n;
+        out[at + 3] = 255;
+      }
     }
-    sampler.drawImage(picture, x, y, side, side, 0, 0, SAMPLE, SAMPLE);
-    var image = sampler.getImageData(0, 0, SAMPLE, SAMPLE);
-    return core.scanReadFace(image.data, SAMPLE, SAMPLE);
+    return out;
+  }
+
+  function readPixels(crop) {
+    return core.scanReadFace(shrink(crop.pixels, crop.side), SAMPLE, SAMPLE);
+  }
+
+  var cropper = null;
+
+  // The square (x, y, side in the picture's pixels) drawn on a canvas, at
+  // most four times the small image's side, and its pixels read back.
+  function cropByCanvas(picture, x, y, side) {
+    var size = Math.max(SAMPLE, Math.min(Math.round(side), SAMPLE * 4));
+    if (!cropper) cropper = make('canvas').getContext('2d', { willReadFrequently: true });
+    cropper.canvas.width = size;
+    cropper.canvas.height = size;
+    cropper.drawImage(picture, x, y, side, side, 0, 0, size, size);
+    return { pixels: cropper.getImageData(0, 0, size, size).data, side: size };
+  }
+
+  // Whether the browser copies a part of a camera frame out as RGBA; the
+  // canvas converts the whole frame first and costs several times more.
+  var frameCopies = typeof VideoFrame === 'function';
+
+  // The guide square of the camera's frame now, as RGBA pixels.
+  function cropFrame(video) {
+    if (!frameCopies) {
+      var g = centredGuide(video.videoWidth, video.videoHeight);
+      return Promise.resolve(cropByCanvas(video, g.x, g.y, g.side));
+    }
+    var frame = new VideoFrame(video);
+    var seen = frame.visibleRect;
+    var guide = centredGuide(seen.width, seen.height);
+    // Even corners and side, as the frame's colour planes are halved.
+    var side = Math.floor(guide.side / 2) * 2;
+    var rect = { x: seen.x + Math.floor(guide.x / 2) * 2, y: seen.y + Math.floor(guide.y / 2) * 2, width: side, height: side };
+    var pixels = new Uint8Array(side * side * 4);
+    return frame.copyTo(pixels, { rect: rect, format: 'RGBA' }).then(function () {
+      frame.close();
+      return { pixels: pixels, side: side };
+    }, function () {
+      frame.close();
+      frameCopies = false;
+      return cropFrame(video);
+    });
   }
 
   function centredGuide(width, height) {
@@ -283,25 +338,28 @@
   }
 
   function readFrame() {
-    var v = el.video;
-    var g = centredGuide(v.videoWidth, v.videoHeight);
-    return readGuide(v, g.x, g.y, g.side);
+    return cropFrame(el.video).then(readPixels);
   }
 
+  // Each frame's work is measured in the browser's performance timeline
+  // ("qaro-cadru"), where the benchmark and the developer tools see it.
   function onFrame() {
     if (!stream) return;
     var v = el.video;
-    if (v.videoWidth > 0) {
-      placeGuide(v.videoWidth, v.videoHeight);
-      performance.mark('qaro-cadru');
-      var read = readFrame();
-      performance.measure('qaro-cadru', 'qaro-cadru');
-      performance.clearMarks('qaro-cadru');
+    if (v.videoWidth === 0) {
+      askFrame();
+      return;
+    }
+    placeGuide(v.videoWidth, v.videoHeight);
+    var start = performance.now();
+    readFrame().then(function (read) {
+      performance.measure('qaro-cadru', { start: start, end: performance.now() });
       performance.clearMeasures('qaro-cadru');
+      if (!stream) return;
       showLive(el.live, read);
       watchSteady(read, performance.now());
-    }
-    askFrame();
+      askFrame();
+    });
   }
 
   // Only the colours count: the live letter of a sticker between two
@@ -346,7 +404,8 @@
   }
 
   function takeByHand() {
-    if (stream && el.video.videoWidth > 0) take(readFrame());
+    if (!stream || el.video.videoWidth === 0) return;
+    readFrame().then(function (read) { if (stream) take(read); });
   }
 
   // ---- photographs --------------------------------------------------------
@@ -403,7 +462,7 @@
 
   function readPhoto() {
     var g = photo.guide;
-    return readGuide(photo.bitmap, g.x, g.y, g.side);
+    return readPixels(cropByCanvas(photo.bitmap, g.x, g.y, g.side));
   }
 
   // The photograph fitted into the canvas, the guide and its 3x3 grid over

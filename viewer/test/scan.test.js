@@ -104,7 +104,7 @@ test('faces taken by hand and taken again; closing the scanner ends the camera',
   await page.waitForFunction(() => document.getElementById('scaner-video').videoWidth > 0);
   for (const [button, faces, next] of [['#scaner-fotografiaza', '1', 'R'], ['#scaner-fotografiaza', '2', 'B'], ['#scaner-refa', '1', 'R']]) {
     await page.click(button);
-    assert.equal(await page.getAttribute('#scaner-panou', 'data-fete'), faces);
+    await page.waitForSelector(`#scaner-panou[data-fete="${faces}"]`);
     assert.equal(await page.getAttribute('#scaner-poza', 'data-pas'), next);
     assert.equal(await page.getAttribute('#scaner-fete li.urmatoarea', 'data-fata'), next);
   }
