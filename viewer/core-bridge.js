@@ -1,8 +1,9 @@
 // The page's door into the program compiled to WebAssembly (qaro-core.js):
-// bytes go in as strings of code units 0-255 and the JSON answers come back
-// as objects whose strings hold the bytes the same way. A classic script: in
-// the browser it defines the global QaroBridge, under Node it is the module's
-// export, so the tests drive the very code the page runs.
+// bytes go in as strings of code units 0-255 (a picture's pixels as an array)
+// and the JSON answers come back as objects whose strings hold the bytes the
+// same way. A classic script: in the browser it defines the global
+// QaroBridge, under Node it is the module's export, so the tests drive the
+// very code the page runs.
 (function (root) {
   'use strict';
 
@@ -19,6 +20,18 @@
         core._free(at);
       }
     }
+    // The same for bytes already held in an array (a camera frame's pixels
+    // are too many to go through a string): copied in one step.
+    function callWithArray(name, array, more) {
+      var size = array.length;
+      var at = core._malloc(Math.max(1, size));
+      core.HEAPU8.set(array, at);
+      try {
+        return JSON.parse(core.UTF8ToString(core['_' + name].apply(null, [at, size].concat(more))));
+      } finally {
+        core._free(at);
+      }
+    }
     return {
       // A whole run on the bytes of CUBE_IN.TXT.
       solve: function (bytes) { return call('qaro_solve', bytes); },
@@ -28,6 +41,21 @@
       netFromScramble: function (bytes) { return call('qaro_net_from_scramble', bytes); },
       // The CR LF form of a net typed with any line ends: {ok, net, error}.
       netFromText: function (bytes) { return call('qaro_net_from_text', bytes); },
+      // The nine sticker colours of the face in a picture of the guide
+      // square (RGBA bytes of width x height pixels, e.g. a canvas's
+      // ImageData.data) and their live guess: {ok, colours: [[r, g, b] x 9],
+      // letters}.
+      scanReadFace: function (rgba, width, height) {
+        return callWithArray('qaro_scan_read_face', rgba, [width, height]);
+      },
+      // The 54 stickers of a scan (54 x 3 RGB bytes in the order F R B L U D,
+      // each face row by row, as an array) decided together: {ok, net,
+      // doubtful: [scan indices], cells: [[row, column] per scan index]}.
+      scanClassify: function (colours) { return callWithArray('qaro_scan_classify', colours, []); },
+      // The turn of one face's stickers that fixes a scanned net: {face
+      // ("U" "L" "F" "R" "B" "D" or ""), quarters (clockwise as the net draws
+      // the face), net (the fixed net, or "")}.
+      scanFixFace: function (bytes) { return call('qaro_scan_fix_face', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.
       layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); }
     };

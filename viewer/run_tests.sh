@@ -27,4 +27,5 @@ node --test \
   test/wasm.test.js \
   test/e2e.test.js \
   test/tutor.test.js \
+  test/core-scan.test.js \
   test/scan.test.js </dev/null

@@ -261,7 +261,7 @@ Shot DrawShot(const LightingCondition& condition, const CubeLook& look, SceneRan
       int cell = random.Below(9);
       double u = (cell % 3 - 1) / 3.0 + random.Uniform(-0.08, 0.08);
       double v = (cell / 3 - 1) / 3.0 + random.Uniform(-0.08, 0.08);
-      shot.glares.push_back({u, v, random.Uniform(0.02, 0.045), random.Uniform(0.5, 3.0)});
+      shot.glares.push_back({u, v, random.Uniform(0.015, 0.035), random.Uniform(0.3, 2.0)});
     }
   }
   shot.background_top = RandomBackground(random);

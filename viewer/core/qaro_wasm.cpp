@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "viewer/core/core_answers.h"
+#include "viewer/core/scan_answers.h"
 
 namespace {
 
@@ -41,5 +42,17 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_net_from_text(const char* text, int size) 
 }
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_net_layout() { return Reply(qaro::NetLayoutAnswer()); }
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_read_face(const char* rgba, int size, int width, int height) {
+  return Reply(qaro::ScanReadFaceAnswer(Bytes(rgba, size), width, height));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int size) {
+  return Reply(qaro::ScanClassifyAnswer(Bytes(colours, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_fix_face(const char* net, int size) {
+  return Reply(qaro::ScanFixFaceAnswer(Bytes(net, size)));
+}
 
 }  // extern "C"

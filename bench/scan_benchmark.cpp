@@ -1,0 +1,88 @@
+// How long the scanner's work takes: reading the nine stickers of one
+// guide picture (done for every camera frame), the balanced assignment of
+// the 54 stickers, the whole decision of a scanned cube, and finding a face
+// taken turned. The page's goals hold at four times slower than this
+// machine: a frame's read under 2 ms here, the assignment under 1.2 ms.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "scan/balanced_assignment.h"
+#include "scan/classifier.h"
+#include "scan/colour.h"
+#include "scan/face_fix.h"
+#include "scan/face_reader.h"
+#include "tests/support/face_renderer.h"
+#include "tests/support/random_cube.h"
+#include "tests/support/scan_film.h"
+
+namespace {
+
+using namespace qaro;
+
+constexpr int kGuide = 96;
+
+test::Net ScannedNet() {
+  test::Random choices(1);
+  const test::FaceColours colours = {'A', 'V', 'R', 'B', 'P', 'G'};
+  return test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours));
+}
+
+// The guide pictures of a cube's six faces in warm light.
+std::vector<std::vector<std::uint8_t>> GuidePictures() {
+  test::Net net = ScannedNet();
+  std::vector<test::Take> takes = test::ScanOrderTakes();
+  test::Scene scene = test::DrawScene(*test::FindLighting("warm"), 1, 6);
+  test::FilmSettings settings{.width = 160, .height = 160};
+  std::vector<std::vector<std::uint8_t>> guides;
+  for (int f = 0; f < 6; ++f)
+    guides.push_back(test::GuideSquare(test::TakePicture(net, scene, takes, f, settings, 1), kGuide));
+  return guides;
+}
+
+scan::CubeColours ScannedColours() {
+  scan::CubeColours colours{};
+  std::vector<std::vector<std::uint8_t>> guides = GuidePictures();
+  for (int f = 0; f < 6; ++f) {
+    scan::FaceColours face = scan::ReadFace({guides[f], kGuide, kGuide});
+    for (int i = 0; i < 9; ++i) colours[f * 9 + i] = face[i];
+  }
+  return colours;
+}
+
+void BM_ReadFace(benchmark::State& state) {
+  std::vector<std::uint8_t> guide = GuidePictures()[0];
+  for (auto _ : state) benchmark::DoNotOptimize(scan::ReadFace({guide, kGuide, kGuide}));
+}
+BENCHMARK(BM_ReadFace)->Unit(benchmark::kMicrosecond);
+
+// All 54 stickers against the six colours, nine places each.
+void BM_BalancedAssignment54(benchmark::State& state) {
+  scan::CubeColours colours = ScannedColours();
+  std::vector<std::vector<double>> cost(54, std::vector<double>(6));
+  for (int i = 0; i < 54; ++i) {
+    scan::Lab a = scan::ToLab(scan::ToLinear(colours[i]));
+    for (int f = 0; f < 6; ++f) {
+      scan::Lab b = scan::ToLab(scan::ToLinear(colours[scan::CentreIndex(f)]));
+      cost[i][f] = std::hypot(a.l - b.l, a.a - b.a, a.b - b.b);
+    }
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(scan::BalancedAssignment(cost));
+}
+BENCHMARK(BM_BalancedAssignment54)->Unit(benchmark::kMicrosecond);
+
+void BM_ClassifyCube(benchmark::State& state) {
+  scan::CubeColours colours = ScannedColours();
+  for (auto _ : state) benchmark::DoNotOptimize(scan::Classify(colours));
+}
+BENCHMARK(BM_ClassifyCube)->Unit(benchmark::kMicrosecond);
+
+void BM_FixTurnedFace(benchmark::State& state) {
+  std::string net = scan::TurnFaceStickers(test::ToFileBytes(ScannedNet()), 'D', 1);
+  for (auto _ : state) benchmark::DoNotOptimize(scan::FixFace(net));
+}
+BENCHMARK(BM_FixTurnedFace)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

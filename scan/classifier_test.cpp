@@ -1,0 +1,119 @@
+#include "scan/classifier.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/face_renderer.h"
+#include "tests/support/random_cube.h"
+
+namespace qaro::scan {
+namespace {
+
+using test::Net;
+
+// The colours the scan of net sees when the light multiplies each channel
+// by gains and every sticker shows its look's shade.
+CubeColours ColoursOf(const Net& net, const test::CubeLook& look, Linear gains) {
+  CubeColours colours{};
+  for (int i = 0; i < kStickers; ++i) {
+    test::Linear shade = test::ShadeOf(look, net.At(ScanCells()[i].row, ScanCells()[i].column));
+    colours[i] = ToRgb({shade.r * gains.r, shade.g * gains.g, shade.b * gains.b});
+  }
+  return colours;
+}
+
+Net RandomCube(test::Random& choices) {
+  test::FaceColours colours = {'V', 'B', 'R', 'A', 'P', 'G'};
+  for (int i = 5; i > 0; --i) std::swap(colours[i], colours[choices.Below(i + 1)]);
+  return test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours));
+}
+
+// Any cube, any colour on any face, any maker's shades, under a strong cast
+// from warm to cold and dim to bright: the cube comes back exactly, as the
+// net file draws it, and nothing is doubtful.
+TEST(Classifier, EveryCubeUnderAnyCastComesBack) {
+  test::Random choices(11);
+  test::SceneRandom random(5);
+  const Linear casts[] = {{1, 1, 1},         {1.0, 0.55, 0.2},  {0.35, 0.2, 0.08},
+                          {0.7, 0.8, 1.0},   {1.0, 0.75, 0.45}, {0.25, 0.25, 0.25}};
+  for (const Linear& gains : casts) {
+    for (int trial = 0; trial < 8; ++trial) {
+      Net net = RandomCube(choices);
+      test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+      ScannedCube cube = Classify(ColoursOf(net, look, gains));
+      EXPECT_EQ(cube.net, test::ToFileBytes(net)) << gains.r << " " << gains.g << " " << gains.b;
+      for (int i = 0; i < kStickers; ++i) EXPECT_FALSE(cube.doubtful[i]) << i;
+    }
+  }
+}
+
+// A sticker pushed most of the way from orange towards red is nearer red,
+// but red has its nine already: the nine-per-colour rule gives it back to
+// orange, and it is doubtful.
+TEST(Classifier, TheBalanceOverrulesTheNearestColour) {
+  test::Random choices(3);
+  test::SceneRandom random(9);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  look.shades[2] = {0.55, 0.015, 0.03};  // rosu
+  look.shades[4] = {1.0, 0.12, 0.0};     // portocaliu
+  Net net = RandomCube(choices);
+  CubeColours colours = ColoursOf(net, look, {1, 1, 1});
+  int moved = -1;
+  for (int i = 0; i < kStickers && moved < 0; ++i)
+    if (i % 9 != 4 && net.At(ScanCells()[i].row, ScanCells()[i].column) == 'P') moved = i;
+  ASSERT_GE(moved, 0);
+  colours[moved] = ToRgb({0.6, 0.03, 0.02});
+  ScannedCube cube = Classify(colours);
+  EXPECT_EQ(cube.letters[moved], 'P');
+  EXPECT_TRUE(cube.doubtful[moved]);
+  EXPECT_EQ(cube.net, test::ToFileBytes(net));
+}
+
+// A sticker exactly between two colours is doubtful whichever it gets;
+// the others are not.
+TEST(Classifier, HalfwayStickersAreDoubtful) {
+  struct Case {
+    char from, to;
+  };
+  const Case cases[] = {{'R', 'P'}, {'A', 'G'}, {'V', 'B'}, {'P', 'G'}};
+  test::SceneRandom random(2);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  Net net = test::SolvedNet({'A', 'V', 'R', 'B', 'P', 'G'});
+  test::Random choices(8);
+  test::ApplyMoves(net, test::RandomMoves(choices, 25));
+  for (const Case& c : cases) {
+    CubeColours colours = ColoursOf(net, look, {1, 1, 1});
+    int changed = -1;
+    for (int i = 0; i < kStickers && changed < 0; ++i)
+      if (i % 9 != 4 && net.At(ScanCells()[i].row, ScanCells()[i].column) == c.from) changed = i;
+    ASSERT_GE(changed, 0);
+    test::Linear a = test::ShadeOf(look, c.from), b = test::ShadeOf(look, c.to);
+    // Halfway as the eye sees it: the middle of the two in sRGB bytes.
+    Rgb ra = ToRgb({a.r, a.g, a.b}), rb = ToRgb({b.r, b.g, b.b});
+    colours[changed] = {static_cast<std::uint8_t>((ra.r + rb.r) / 2),
+                        static_cast<std::uint8_t>((ra.g + rb.g) / 2),
+                        static_cast<std::uint8_t>((ra.b + rb.b) / 2)};
+    ScannedCube cube = Classify(colours);
+    EXPECT_TRUE(cube.doubtful[changed]) << c.from << c.to;
+    int others = 0;
+    for (int i = 0; i < kStickers; ++i) others += i != changed && cube.doubtful[i];
+    EXPECT_EQ(others, 0) << c.from << c.to;
+  }
+}
+
+TEST(Classifier, LiveGuessOfTypicalStickers) {
+  struct Case {
+    Rgb colour;
+    char letter;
+  };
+  const Case cases[] = {
+      {{0, 155, 72}, 'V'},   {{0, 70, 173}, 'B'},    {{196, 30, 58}, 'R'},
+      {{235, 235, 230}, 'A'}, {{255, 110, 20}, 'P'}, {{250, 230, 40}, 'G'},
+      {{120, 120, 118}, 'A'},  // white in a dim room
+  };
+  for (const Case& c : cases) EXPECT_EQ(GuessLetter(c.colour), c.letter) << c.letter;
+}
+
+}  // namespace
+}  // namespace qaro::scan

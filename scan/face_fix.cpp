@@ -1,0 +1,87 @@
+#include "scan/face_fix.h"
+
+#include <array>
+#include <cstring>
+
+#include "io/memory_disk.h"
+#include "net/net_parser.h"
+#include "scan/scan_order.h"
+#include "solver/main.h"
+#include "solver/run.h"
+#include "viewer/core/net_check.h"
+#include "viewer/core/step_recorder.h"
+
+namespace qaro::scan {
+
+namespace {
+
+// How a run in memory on a net ends: solved, or stopped in which sub-step.
+struct Verdict {
+  bool solved = false;
+  bool same_centres = false;  // stopped in Pas 0.1
+};
+
+Verdict Run(std::string_view net) {
+  MemoryDisk disk;
+  MemoryConsole console;
+  StepRecorder steps;
+  disk.files[kInputFileName] = std::string(net);
+  RunOutcome outcome = Main(disk, console, &steps);
+  Verdict verdict{outcome.end == RunOutcome::End::kSolved, false};
+  verdict.same_centres = outcome.end == RunOutcome::End::kStopped && !steps.steps().empty() &&
+                         steps.steps().back().name == "Pas 0.1";
+  return verdict;
+}
+
+// Every piece is one a cube has; asked only of nets whose six centres
+// differ, as turning a face's stickers leaves them.
+bool EveryPieceExists(std::string_view net) {
+  NetCheck check = CheckNet(ParseNet(net), true);
+  return check.others == 0 && check.pieces.empty();
+}
+
+// The net as the program reads it, written again as nine CR LF lines.
+std::string Normalised(std::string_view net) {
+  NetGrid grid = ParseNet(net);
+  std::string text;
+  for (const auto& row : grid) text.append(row.data(), row.size()).append("\r\n");
+  return text;
+}
+
+}  // namespace
+
+std::string TurnFaceStickers(std::string_view net, char face, int quarters) {
+  std::string text = Normalised(net);
+  const char* found = face != 0 ? std::strchr(kScanFaces, face) : nullptr;
+  if (found == nullptr) return text;
+  const int f = static_cast<int>(found - kScanFaces);
+  auto at = [&](int i) -> char& {
+    NetCell cell = ScanCells()[9 * f + i];
+    return text[(cell.row - 1) * 14 + cell.column - 1];
+  };
+  for (int q = 0; q < ((quarters % 4) + 4) % 4; ++q) {
+    std::array<char, 9> before;
+    for (int i = 0; i < 9; ++i) before[i] = at(i);
+    // Turned clockwise, the left column becomes the top row.
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) at(r * 3 + c) = before[(2 - c) * 3 + r];
+  }
+  return text;
+}
+
+FaceFix FixFace(std::string_view net) {
+  Verdict as_scanned = Run(net);
+  if (as_scanned.solved || as_scanned.same_centres) return {};
+  FaceFix exists_only;
+  for (char face : {'U', 'L', 'F', 'R', 'B', 'D'}) {
+    for (int quarters = 1; quarters <= 3; ++quarters) {
+      std::string turned = TurnFaceStickers(net, face, quarters);
+      if (!EveryPieceExists(turned)) continue;
+      if (Run(turned).solved) return {face, quarters, turned};
+      if (exists_only.face == 0) exists_only = {face, quarters, turned};
+    }
+  }
+  return exists_only;
+}
+
+}  // namespace qaro::scan

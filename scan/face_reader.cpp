@@ -1,0 +1,267 @@
+#include "scan/face_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace qaro::scan {
+
+namespace {
+
+// How strongly the picture changes across each line of pixels, split by the
+// direction of the change, and the turn of the face's rows found from it.
+struct Edges {
+  int width = 0;
+  int height = 0;
+  // Per pixel and channel, the change to the right and downwards.
+  std::vector<float> dx;
+  std::vector<float> dy;
+};
+
+Edges FindEdges(const RgbaView& picture) {
+  Edges edges{picture.width, picture.height, {}, {}};
+  const int w = picture.width, h = picture.height;
+  edges.dx.assign(static_cast<std::size_t>(w) * h * 3, 0);
+  edges.dy.assign(edges.dx.size(), 0);
+  auto at = [&](int x, int y, int c) {
+    return static_cast<float>(picture.bytes[(static_cast<std::size_t>(y) * w + x) * 4 + c]);
+  };
+  for (int y = 1; y + 1 < h; ++y) {
+    for (int x = 1; x + 1 < w; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        // Sobel: the differences of three neighbouring lines, so that
+        // sensor noise counts less than a real edge.
+        float gx = at(x + 1, y - 1, c) + 2 * at(x + 1, y, c) + at(x + 1, y + 1, c) -
+                   at(x - 1, y - 1, c) - 2 * at(x - 1, y, c) - at(x - 1, y + 1, c);
+        float gy = at(x - 1, y + 1, c) + 2 * at(x, y + 1, c) + at(x + 1, y + 1, c) -
+                   at(x - 1, y - 1, c) - 2 * at(x, y - 1, c) - at(x + 1, y - 1, c);
+        std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3 + c;
+        edges.dx[i] = gx;
+        edges.dy[i] = gy;
+      }
+    }
+  }
+  return edges;
+}
+
+// The turn of the face: the lines between stickers run in two directions a
+// quarter apart, so the edges' directions are averaged four times over,
+// where both directions fall together.
+double RowAngle(const Edges& edges) {
+  double sum_cos = 0, sum_sin = 0;
+  for (std::size_t p = 0; p < edges.dx.size() / 3; ++p) {
+    double xx = 0, yy = 0, xy = 0;
+    for (int c = 0; c < 3; ++c) {
+      double gx = edges.dx[p * 3 + c], gy = edges.dy[p * 3 + c];
+      xx += gx * gx;
+      yy += gy * gy;
+      xy += gx * gy;
+    }
+    // The colour edge's direction and strength from the three channels'
+    // changes together: a red to green edge shows in no single sum.
+    double along = xx - yy, across = 2 * xy;
+    double strength = std::sqrt(along * along + across * across);
+    if (strength <= 0) continue;
+    double cos2 = along / strength, sin2 = across / strength;
+    double cos4 = cos2 * cos2 - sin2 * sin2, sin4 = 2 * sin2 * cos2;
+    double weight = std::sqrt(strength);
+    sum_cos += weight * cos4;
+    sum_sin += weight * sin4;
+  }
+  return std::atan2(sum_sin, sum_cos) / 4;
+}
+
+// Edge strength across lines perpendicular to each turned axis, summed
+// along the lines: peaks where the lines between stickers are.
+struct Profiles {
+  double origin = 0;  // position of bin 0, from the picture's centre
+  std::vector<double> along_rows;     // changes along a row: columns' lines
+  std::vector<double> along_columns;  // changes down a column: rows' lines
+};
+
+Profiles BuildProfiles(const Edges& edges, double angle) {
+  const int w = edges.width, h = edges.height;
+  const double cx = w / 2.0, cy = h / 2.0;
+  const double side = std::min(w, h);
+  const double reach = 0.75 * std::max(w, h);
+  const int bins = static_cast<int>(2 * reach) + 2;
+  Profiles profiles{-reach, std::vector<double>(bins, 0), std::vector<double>(bins, 0)};
+  const double c = std::cos(angle), s = std::sin(angle);
+  // Only the part of each line that crosses the face counts; what lies
+  // beside the face is the room.
+  const double band = 0.45 * side;
+  auto splat = [&](std::vector<double>& profile, double at, double value) {
+    double f = at - profiles.origin;
+    int i = static_cast<int>(std::floor(f));
+    if (i < 0 || i + 1 >= bins) return;
+    double t = f - i;
+    profile[i] += (1 - t) * value;
+    profile[i + 1] += t * value;
+  };
+  for (int y = 1; y + 1 < h; ++y) {
+    for (int x = 1; x + 1 < w; ++x) {
+      double px = x + 0.5 - cx, py = y + 0.5 - cy;
+      double u = px * c + py * s, v = -px * s + py * c;
+      std::size_t p = (static_cast<std::size_t>(y) * w + x) * 3;
+      double along_u = 0, along_v = 0;
+      for (int k = 0; k < 3; ++k) {
+        double du = edges.dx[p + k] * c + edges.dy[p + k] * s;
+        double dv = -edges.dx[p + k] * s + edges.dy[p + k] * c;
+        along_u += du * du;
+        along_v += dv * dv;
+      }
+      if (std::abs(v) < band) splat(profiles.along_rows, u, std::sqrt(along_u));
+      if (std::abs(u) < band) splat(profiles.along_columns, v, std::sqrt(along_v));
+    }
+  }
+  // A little smoothing: a line's two edges (sticker to plastic and back)
+  // and the blur spread it over a few bins.
+  for (std::vector<double>* profile : {&profiles.along_rows, &profiles.along_columns}) {
+    std::vector<double> smooth(profile->size(), 0);
+    constexpr double kKernel[] = {0.06, 0.24, 0.4, 0.24, 0.06};
+    for (int i = 0; i < bins; ++i)
+      for (int k = -2; k <= 2; ++k)
+        smooth[i] += kKernel[k + 2] * (*profile)[std::clamp(i + k, 0, bins - 1)];
+    *profile = std::move(smooth);
+  }
+  return profiles;
+}
+
+double ProfileAt(const std::vector<double>& profile, double origin, double at) {
+  double f = at - origin;
+  int i = static_cast<int>(std::floor(f));
+  if (i < 0 || i + 1 >= static_cast<int>(profile.size())) return 0;
+  double t = f - i;
+  return (1 - t) * profile[i] + t * profile[i + 1];
+}
+
+// The four lines of one axis (the face's two borders and the two lines
+// between its stickers): the centre and step that put them on the
+// strongest edges.
+struct Comb {
+  double centre;
+  double step;
+};
+
+double CombScore(const std::vector<double>& profile, double origin, Comb comb) {
+  double sum = 0;
+  for (double k : {-1.5, -0.5, 0.5, 1.5}) sum += ProfileAt(profile, origin, comb.centre + k * comb.step);
+  return sum;
+}
+
+// The best centre for a given step, tried from low to high in steps of by.
+Comb BestCentre(const std::vector<double>& profile, double origin, double step, double low,
+                double high, double by, double* score) {
+  Comb best{low, step};
+  *score = -1;
+  for (double centre = low; centre <= high; centre += by) {
+    double s = CombScore(profile, origin, {centre, step});
+    if (s > *score) *score = s, best.centre = centre;
+  }
+  return best;
+}
+
+// Both axes' combs. A face is square, so both share one step: where the
+// face's far border lies outside the picture or its lines are faint (white
+// stickers on white plastic) one axis alone could settle on a wrong step.
+// Each axis then refines its own step a little, for a tilted face.
+std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
+  // The face fills 75% to 115% of the guide and sits near its middle: its
+  // centre within 14% of the guide's side, so that a comb one sticker off
+  // (which fits just as well when the face's far border lies outside the
+  // picture) is out of reach for a face up to 10% off centre.
+  const double min_step = 0.25 * side, max_step = 0.385 * side, max_off = 0.14 * side;
+  std::pair<Comb, Comb> best{{0, side / 3}, {0, side / 3}};
+  double best_score = -1;
+  for (double step = min_step; step <= max_step; step += 0.25) {
+    double sx = 0, sy = 0;
+    Comb x = BestCentre(profiles.along_rows, profiles.origin, step, -max_off, max_off, 0.5, &sx);
+    Comb y = BestCentre(profiles.along_columns, profiles.origin, step, -max_off, max_off, 0.5, &sy);
+    if (sx + sy > best_score) best_score = sx + sy, best = {x, y};
+  }
+  auto refine = [&](const std::vector<double>& profile, Comb coarse) {
+    Comb fine = coarse;
+    double fine_score = CombScore(profile, profiles.origin, coarse);
+    for (double step = coarse.step * 0.97; step <= coarse.step * 1.03; step += 0.05) {
+      double s = 0;
+      Comb c = BestCentre(profile, profiles.origin, step, coarse.centre - 0.75, coarse.centre + 0.75,
+                          0.05, &s);
+      if (s > fine_score) fine_score = s, fine = c;
+    }
+    return fine;
+  };
+  return {refine(profiles.along_rows, best.first), refine(profiles.along_columns, best.second)};
+}
+
+}  // namespace
+
+FacePlace FindFace(const RgbaView& picture) {
+  const double side = std::min(picture.width, picture.height);
+  FacePlace place{picture.width / 2.0, picture.height / 2.0, 0, side / 3, side / 3};
+  if (side < 9) return place;
+  Edges edges = FindEdges(picture);
+  place.angle = RowAngle(edges);
+  Profiles profiles = BuildProfiles(edges, place.angle);
+  auto [columns, rows] = FitCombs(profiles, side);
+  const double c = std::cos(place.angle), s = std::sin(place.angle);
+  place.x += columns.centre * c - rows.centre * s;
+  place.y += columns.centre * s + rows.centre * c;
+  place.row_step = columns.step;
+  place.column_step = rows.step;
+  return place;
+}
+
+FaceColours SampleFace(const RgbaView& picture, const FacePlace& place) {
+  FaceColours colours{};
+  const double c = std::cos(place.angle), s = std::sin(place.angle);
+  // The middle 64% of each sticker: well inside it even when the face is
+  // tilted a little or found a pixel off.
+  const double half = 0.32 * std::min(place.row_step, place.column_step);
+  std::vector<Linear> pixels;
+  for (int cell = 0; cell < 9; ++cell) {
+    double u = (cell % 3 - 1) * place.row_step, v = (cell / 3 - 1) * place.column_step;
+    double mx = place.x + u * c - v * s, my = place.y + u * s + v * c;
+    int reach = static_cast<int>(std::ceil(half * 1.42)) + 1;
+    pixels.clear();
+    for (int y = static_cast<int>(my) - reach; y <= static_cast<int>(my) + reach; ++y) {
+      if (y < 0 || y >= picture.height) continue;
+      for (int x = static_cast<int>(mx) - reach; x <= static_cast<int>(mx) + reach; ++x) {
+        if (x < 0 || x >= picture.width) continue;
+        double dx = x + 0.5 - mx, dy = y + 0.5 - my;
+        if (std::abs(dx * c + dy * s) > half || std::abs(-dx * s + dy * c) > half) continue;
+        const std::uint8_t* p = &picture.bytes[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+        pixels.push_back({LinearOfByte(p[0]), LinearOfByte(p[1]), LinearOfByte(p[2])});
+      }
+    }
+    if (pixels.empty()) continue;
+    auto brightest = [](const Linear& p) { return std::max({p.r, p.g, p.b}); };
+    // Pixels far darker than the sticker's middle are plastic at its edge
+    // or a shadow: left out.
+    auto middle = pixels.begin() + static_cast<long>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end(),
+                     [&](const Linear& a, const Linear& b) { return brightest(a) < brightest(b); });
+    const double dark = 0.5 * brightest(*middle);
+    auto lit_end = std::partition(pixels.begin(), pixels.end(),
+                                  [&](const Linear& p) { return brightest(p) >= dark; });
+    // Glare adds the lamp's own light to every channel alike, and plastic
+    // is grey, so of the rest the purest part tells the sticker's colour.
+    // A white sticker is white throughout and loses nothing by this.
+    auto whiteness = [&](const Linear& p) {
+      double top = brightest(p);
+      return top > 0 ? std::min({p.r, p.g, p.b}) / top : 1.0;
+    };
+    auto pure_end = pixels.begin() + (lit_end - pixels.begin() + 2) * 2 / 5;
+    std::nth_element(pixels.begin(), pure_end, lit_end,
+                     [&](const Linear& a, const Linear& b) { return whiteness(a) < whiteness(b); });
+    Linear sum;
+    for (auto p = pixels.begin(); p != pure_end; ++p) sum.r += p->r, sum.g += p->g, sum.b += p->b;
+    double n = static_cast<double>(pure_end - pixels.begin());
+    colours[cell] = ToRgb({sum.r / n, sum.g / n, sum.b / n});
+  }
+  return colours;
+}
+
+FaceColours ReadFace(const RgbaView& picture) { return SampleFace(picture, FindFace(picture)); }
+
+}  // namespace qaro::scan

@@ -1,0 +1,123 @@
+#include "scan/face_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tests/support/face_renderer.h"
+
+namespace qaro::scan {
+namespace {
+
+using test::CubeLook;
+using test::FaceLetters;
+using test::PlainShot;
+using test::RenderFace;
+using test::SceneRandom;
+using test::Shot;
+
+constexpr int kPicture = 160;
+constexpr int kGuide = 96;
+constexpr double kDegree = std::numbers::pi / 180;
+const FaceLetters kLetters = {'V', 'B', 'R', 'A', 'P', 'G', 'R', 'A', 'P'};
+
+CubeLook Look(bool white_plastic) {
+  SceneRandom random(3);
+  CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  double plastic = white_plastic ? 0.7 : 0.02;
+  look.plastic = {plastic, plastic, plastic};
+  return look;
+}
+
+Rgb Expected(const CubeLook& look, char letter) {
+  test::Linear shade = test::ShadeOf(look, letter);
+  return ToRgb({shade.r, shade.g, shade.b});
+}
+
+// Faces held off the guide's centre, turned, tilted, large and small, on
+// black and white plastic: the face is found and each sticker read from its
+// own middle.
+TEST(FaceReader, FindsTheFaceWhereverItIsHeld) {
+  struct Case {
+    const char* name;
+    double size, offset_x, offset_y, angle, tilt_x, tilt_y;
+    bool white_plastic;
+  };
+  const Case cases[] = {
+      {"centred", 0.92, 0, 0, 0, 0, 0, false},
+      {"right and down", 0.9, 0.07, 0.07, 0, 0, 0, false},
+      {"left and up, turned", 0.95, -0.07, -0.07, 10, 0, 0, false},
+      {"up, turned back", 0.85, 0, -0.1, -10, 0, 0, true},
+      {"left, large", 1.0, -0.1, 0, 6, 0, 0, true},
+      {"small, tilted", 0.85, 0.03, 0, 0, 8, -8, false},
+      {"all at once", 0.88, 0.07, -0.07, -10, -8, 8, true},
+  };
+  for (const Case& c : cases) {
+    CubeLook look = Look(c.white_plastic);
+    Shot shot = PlainShot();
+    shot.size = c.size;
+    shot.offset_x = c.offset_x;
+    shot.offset_y = c.offset_y;
+    shot.angle = c.angle * kDegree;
+    shot.tilt_x = c.tilt_x * kDegree;
+    shot.tilt_y = c.tilt_y * kDegree;
+    SceneRandom random(1);
+    test::RgbImage picture = RenderFace(kLetters, look, shot, kPicture, kPicture, random);
+    std::vector<std::uint8_t> guide = test::GuideSquare(picture, kGuide);
+    RgbaView view{guide, kGuide, kGuide};
+    FacePlace place = FindFace(view);
+    double face = c.size * kGuide, pitch = face / 3;
+    EXPECT_NEAR(place.x, kGuide / 2.0 + c.offset_x * face, 0.15 * pitch) << c.name;
+    EXPECT_NEAR(place.y, kGuide / 2.0 + c.offset_y * face, 0.15 * pitch) << c.name;
+    EXPECT_NEAR(place.angle, c.angle * kDegree, 2 * kDegree) << c.name;
+    EXPECT_NEAR(place.row_step, pitch, 0.08 * pitch) << c.name;
+    EXPECT_NEAR(place.column_step, pitch, 0.08 * pitch) << c.name;
+    FaceColours colours = ReadFace(view);
+    for (int i = 0; i < 9; ++i) {
+      Rgb want = Expected(look, kLetters[i]);
+      EXPECT_NEAR(colours[i].r, want.r, 3) << c.name << " sticker " << i;
+      EXPECT_NEAR(colours[i].g, want.g, 3) << c.name << " sticker " << i;
+      EXPECT_NEAR(colours[i].b, want.b, 3) << c.name << " sticker " << i;
+    }
+  }
+}
+
+// A lamp's highlight right in the middle of a sticker whitens part of it;
+// the sticker's colour is read from the rest.
+TEST(FaceReader, GlareInTheMiddleOfAStickerIsLeftOut) {
+  CubeLook look = Look(false);
+  for (int cell : {0, 1, 2, 4, 5}) {  // verde, albastru, rosu, portocaliu, galben
+    Shot shot = PlainShot();
+    shot.size = 0.92;
+    shot.glares.push_back({(cell % 3 - 1) / 3.0, (cell / 3 - 1) / 3.0, 0.03, 2.0});
+    SceneRandom random(1);
+    test::RgbImage picture = RenderFace(kLetters, look, shot, kPicture, kPicture, random);
+    std::vector<std::uint8_t> guide = test::GuideSquare(picture, kGuide);
+    Lab read = ToLab(ToLinear(ReadFace({guide, kGuide, kGuide})[cell]));
+    Lab want = ToLab(ToLinear(Expected(look, kLetters[cell])));
+    // The eye's colour difference: 5 is a near match, the glare itself
+    // is 30 and more away.
+    EXPECT_LT(std::hypot(read.l - want.l, read.a - want.a, read.b - want.b), 5) << "sticker " << cell;
+  }
+}
+
+// Pictures too small to hold a face, or odd shapes, give colours without
+// reading outside the picture.
+TEST(FaceReader, TinyAndOddPicturesStayInside) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{1, 1}, {3, 3}, {9, 9}, {96, 10}, {10, 96}, {200, 120}};
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.width) * c.height * 4, 200);
+    FaceColours colours = ReadFace({rgba, c.width, c.height});
+    for (const Rgb& colour : colours) {
+      if (colour == Rgb{}) continue;  // a sticker place outside the picture
+      EXPECT_EQ(colour, (Rgb{200, 200, 200})) << c.width << "x" << c.height;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qaro::scan

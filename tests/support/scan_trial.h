@@ -1,0 +1,39 @@
+// One trial of the scanner on a rendered cube: a random reachable cube,
+// its six faces photographed under a kind of room light, each read from
+// its guide square and all 54 decided together, then judged against the
+// cube that was drawn. The accuracy test and the figures tool share it.
+#ifndef QARO_TESTS_SUPPORT_SCAN_TRIAL_H_
+#define QARO_TESTS_SUPPORT_SCAN_TRIAL_H_
+
+#include <cstdint>
+
+#include "tests/support/face_renderer.h"
+
+namespace qaro::test {
+
+// What the scanner made of one cube.
+struct ScanTrial {
+  int wrong = 0;             // stickers given the wrong letter
+  int wrong_unmarked = 0;    // of those, not marked doubtful
+  int doubtful = 0;          // stickers marked doubtful
+};
+
+// The trial of the cube and scene that seed draws.
+ScanTrial ScanRenderedCube(const LightingCondition& condition, std::uint64_t seed);
+
+// Trials added up.
+struct ScanTally {
+  long cubes = 0;
+  long wrong = 0;
+  long cubes_right = 0;
+  long wrong_unmarked = 0;
+  long doubtful = 0;
+  void Add(const ScanTrial& trial);
+  void Add(const ScanTally& other);
+  double StickersRight() const { return 1 - wrong / (54.0 * cubes); }
+  double CubesRight() const { return static_cast<double>(cubes_right) / cubes; }
+};
+
+}  // namespace qaro::test
+
+#endif  // QARO_TESTS_SUPPORT_SCAN_TRIAL_H_

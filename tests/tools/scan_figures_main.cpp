@@ -1,0 +1,49 @@
+// scan_figures: the scanner's accuracy on rendered cubes, by kind of light,
+// as the table in the README.
+//
+//   scan_figures [CUBES] [THREADS]
+//
+// CUBES random cubes per light (1000), each photographed face by face by
+// the tests' renderer, read and decided by the scanner; THREADS at once (4).
+// Prints per light the stickers and whole cubes right without a tap, how
+// many stickers were outlined as doubtful per cube, and whether every wrong
+// sticker was among them. Cube n of every run is the same cube.
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/face_renderer.h"
+#include "tests/support/scan_trial.h"
+
+int main(int argc, char** argv) {
+  using namespace qaro::test;
+  long cubes = argc > 1 ? std::stol(argv[1]) : 1000;
+  int threads = argc > 2 ? std::stoi(argv[2]) : 4;
+  if (cubes < 1 || threads < 1 || threads > 64) {
+    std::fprintf(stderr, "folosire: scan_figures [CUBURI] [FIRE]\n");
+    return 1;
+  }
+  std::printf("| light | cubes | stickers right | cubes right | doubtful per cube | every wrong sticker outlined |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const LightingCondition& condition : LightingConditions()) {
+    std::vector<ScanTally> parts(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+      workers.emplace_back([&, t] {
+        for (long n = t; n < cubes; n += threads)
+          parts[t].Add(ScanRenderedCube(condition, static_cast<std::uint64_t>(n)));
+      });
+    }
+    for (std::thread& w : workers) w.join();
+    ScanTally tally;
+    for (const ScanTally& part : parts) tally.Add(part);
+    std::printf("| %s | %ld | %.3f%% | %.1f%% | %.2f | %s (%ld of %ld) |\n",
+                std::string(condition.name).c_str(), tally.cubes, 100 * tally.StickersRight(),
+                100 * tally.CubesRight(), static_cast<double>(tally.doubtful) / tally.cubes,
+                tally.wrong_unmarked == 0 ? "yes" : "no", tally.wrong - tally.wrong_unmarked,
+                tally.wrong);
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,115 @@
+#include "viewer/core/scan_answers.h"
+
+#include <gtest/gtest.h>
+
+#include "scan/colour.h"
+#include "scan/face_fix.h"
+#include "tests/support/face_renderer.h"
+#include "tests/support/net_model.h"
+#include "tests/support/random_cube.h"
+
+namespace qaro {
+namespace {
+
+// The net's bytes as a JSON string: its only control bytes are CR and LF.
+std::string Quoted(const std::string& net) {
+  std::string out = "\"";
+  for (char c : net) out += c == '\r' ? "\\u000d" : c == '\n' ? "\\u000a" : std::string(1, c);
+  return out + "\"";
+}
+
+// The cells in scan order F R B L U D, each face's block row by row, from
+// the test model's net.
+std::string ExpectedCells() {
+  std::string out = "[";
+  for (test::Face face : {test::Face::kF, test::Face::kR, test::Face::kB, test::Face::kL,
+                          test::Face::kU, test::Face::kD}) {
+    test::Cell centre = test::CentreCell(face);
+    for (int i = 0; i < 9; ++i) {
+      if (out.size() > 1) out += ",";
+      out += "[" + std::to_string(centre.row - 1 + i / 3) + "," +
+             std::to_string(centre.col - 1 + i % 3) + "]";
+    }
+  }
+  return out + "]";
+}
+
+TEST(ScanAnswers, ClassifyAnswersTheNetTheDoubtsAndTheCells) {
+  test::Random choices(6);
+  const test::FaceColours colours = {'G', 'R', 'A', 'P', 'V', 'B'};
+  test::Net net = test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours));
+  test::SceneRandom random(4);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  std::string bytes;
+  const std::string cells = ExpectedCells();
+  for (test::Face face : {test::Face::kF, test::Face::kR, test::Face::kB, test::Face::kL,
+                          test::Face::kU, test::Face::kD}) {
+    test::FaceLetters letters = test::FaceOf(net, face);
+    for (char letter : letters) {
+      test::Linear shade = test::ShadeOf(look, letter);
+      scan::Rgb rgb = scan::ToRgb({shade.r, shade.g, shade.b});
+      bytes.append({static_cast<char>(rgb.r), static_cast<char>(rgb.g), static_cast<char>(rgb.b)});
+    }
+  }
+  EXPECT_EQ(ScanClassifyAnswer(bytes), "{\"ok\":true,\"net\":" + Quoted(test::ToFileBytes(net)) +
+                                           ",\"doubtful\":[],\"cells\":" + cells + "}");
+  // The first sticker of R made halfway between its colour and the next
+  // colour of the palette.
+  const std::string palette = "VBRAPG";
+  char own = test::FaceOf(net, test::Face::kR)[0];
+  char other = palette[(palette.find(own) + 1) % 6];
+  std::string doubtful = bytes;
+  for (int c = 0; c < 3; ++c) {
+    test::Linear a = test::ShadeOf(look, own), b = test::ShadeOf(look, other);
+    scan::Rgb ra = scan::ToRgb({a.r, a.g, a.b}), rb = scan::ToRgb({b.r, b.g, b.b});
+    const int pa[3] = {ra.r, ra.g, ra.b}, pb[3] = {rb.r, rb.g, rb.b};
+    doubtful[27 + c] = static_cast<char>((pa[c] + pb[c]) / 2);
+  }
+  std::string answer = ScanClassifyAnswer(doubtful);
+  EXPECT_NE(answer.find("\"doubtful\":[9]"), std::string::npos) << answer;
+
+  for (std::size_t size : {0u, 161u, 163u}) {
+    EXPECT_EQ(ScanClassifyAnswer(std::string(size, 'x')),
+              "{\"ok\":false,\"net\":\"\",\"doubtful\":[],\"cells\":" + cells + "}")
+        << size;
+  }
+}
+
+TEST(ScanAnswers, ReadFaceAnswersNineColoursAndTheirLetters) {
+  test::SceneRandom random(1);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  const test::FaceLetters letters = {'G', 'A', 'B', 'R', 'V', 'P', 'A', 'A', 'G'};
+  test::Shot shot = test::PlainShot();
+  shot.size = 0.9;
+  std::vector<std::uint8_t> guide =
+      test::GuideSquare(test::RenderFace(letters, look, shot, 160, 160, random), 96);
+  std::string rgba(guide.begin(), guide.end());
+  std::string answer = ScanReadFaceAnswer(rgba, 96, 96);
+  EXPECT_EQ(answer.rfind("{\"ok\":true,\"colours\":[[", 0), 0u) << answer;
+  EXPECT_NE(answer.find("],\"letters\":\"GABRVPAAG\"}"), std::string::npos) << answer;
+
+  struct Case {
+    std::size_t bytes;
+    int width, height;
+  };
+  const Case refused[] = {{96 * 96 * 4 - 1, 96, 96}, {16, 0, 4}, {16, 4, -1},
+                          {0, 0, 0}, {2049u * 4, 2049, 1}};
+  for (const Case& c : refused) {
+    EXPECT_EQ(ScanReadFaceAnswer(std::string(c.bytes, 'x'), c.width, c.height),
+              "{\"ok\":false,\"colours\":[],\"letters\":\"\"}")
+        << c.width << "x" << c.height;
+  }
+}
+
+TEST(ScanAnswers, FixFaceAnswersTheFaceItsQuartersAndTheNet) {
+  test::Random choices(2);
+  const test::FaceColours colours = {'A', 'V', 'R', 'B', 'P', 'G'};
+  std::string net = test::ToFileBytes(
+      test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours)));
+  EXPECT_EQ(ScanFixFaceAnswer(scan::TurnFaceStickers(net, 'L', 2)),
+            "{\"face\":\"L\",\"quarters\":2,\"net\":" + Quoted(net) + "}");
+  EXPECT_EQ(ScanFixFaceAnswer(net), "{\"face\":\"\",\"quarters\":0,\"net\":\"\"}");
+}
+
+}  // namespace
+}  // namespace qaro
