@@ -4,9 +4,6 @@ namespace qaro {
 
 namespace {
 
-// In place with one saved cubie: the first position is saved, then filled
-// from the position whose cubie moves into it, and so on backwards along the
-// cycle; the saved cubie goes last to the position it moves to.
 // A turn's cycles and centre as cubie indices, worked out from the table
 // when the program is compiled.
 struct FlatTurn {
@@ -33,6 +30,9 @@ consteval std::array<FlatTurn, kTurnCount> FlatTurns() {
 
 constexpr std::array<FlatTurn, kTurnCount> kFlatTurns = FlatTurns();
 
+// In place with one saved cubie: the first position is saved, then filled
+// from the position whose cubie moves into it, and so on backwards along the
+// cycle; the saved cubie goes last to the position it moves to.
 template <CopyRule kRule>
 void MoveAlong(CubeState& cube, const std::array<std::uint8_t, 4>& cycle) {
   Cubie saved = cube.at_index(cycle[0]);

@@ -110,7 +110,7 @@ constexpr bool TakeTurn(std::string_view& notation, Turn& turn) {
 // sequence fails to compile, and the run only steps through its turns.
 class Moves {
  public:
-  // The longest sequence the method uses has 30 turns.
+  // The longest sequence the method uses, III.d's pair flip, has 28 turns.
   static constexpr std::size_t kMaxTurns = 40;
 
   consteval Moves(const char* notation) {

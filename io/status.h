@@ -22,11 +22,6 @@ class Status {
   // True when the operation succeeded.
   bool ok() const { return !failed_; }
 
-  // What failed, on which file, with which system error number.
-  FileOp op() const { return op_; }
-  const std::string& file() const { return file_; }
-  int error_number() const { return error_number_; }
-
   // The Romanian console line for a failure, without its line end. It never
   // contains the word that the solver writes for an impossible cube.
   std::string Message() const;

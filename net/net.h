@@ -29,8 +29,10 @@ struct CubeData {
 // six centre colours), position table and applet codes.
 CubeData LoadCube(const NetGrid& grid);
 
-// Copies the face cells of cube into grid and gives the picture: the nine
-// rows, each with CR LF.
+// Writes the face cells of cube into grid, the caller's own, whose frame
+// cells stay as they are, and gives the whole grid as the picture: the nine
+// rows, each with CR LF. A run draws into the net it read, so every picture
+// keeps the input's frame.
 std::string Picture(const CubeState& cube, NetGrid& grid);
 
 // The applet code of a colour letter, in upper or lower case: a for V, b for

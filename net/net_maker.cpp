@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "cube/turn.h"
 #include "io/printable.h"
 #include "net/net.h"
+#include "net/scramble.h"
 #include "text/fill.h"
 #include "text/qaro_net.h"
 
@@ -58,49 +58,6 @@ NetGrid FaceletGrid(std::string_view facelets, std::string_view face_letters) {
     FaceletCell(grid, n) = face_letters[kFaceNames.find(facelets[n])];
   }
   return grid;
-}
-
-// One turn of a scramble, and how often it is made.
-struct ScrambleTurn {
-  Turn turn;
-  int count;
-};
-
-// Reads "R", "R'", "R_" or "R2"; false for anything else.
-bool ReadScrambleToken(std::string_view token, ScrambleTurn& read) {
-  std::string notation(token);
-  read.count = 1;
-  if (notation.size() == 2 && notation[1] == '2') {
-    notation.pop_back();
-    read.count = 2;
-  } else if (notation.size() == 2 && notation[1] == '_') {
-    // The report's form of a counter-clockwise turn.
-    notation[1] = '\'';
-  }
-  const std::optional<Turn> turn = TurnNamed(notation);
-  if (turn) read.turn = *turn;
-  return turn.has_value();
-}
-
-// The turns of scramble, or the error for its first bad token.
-std::string ReadScramble(std::string_view scramble, std::vector<ScrambleTurn>& turns) {
-  std::size_t i = 0;
-  while (i < scramble.size()) {
-    if (IsBlank(scramble[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < scramble.size() && !IsBlank(scramble[end])) ++end;
-    const std::string_view token = scramble.substr(i, end - i);
-    ScrambleTurn read{};
-    if (!ReadScrambleToken(token, read)) {
-      return text::Fill(text::kUnknownTurn, {Printable(token), std::to_string(i + 1)});
-    }
-    turns.push_back(read);
-    i = end;
-  }
-  return {};
 }
 
 std::string CheckFacelets(std::string_view facelets) {
@@ -204,15 +161,11 @@ std::string CheckFaceLetters(std::string_view face_letters) {
 
 MadeNet NetFromScramble(std::string_view scramble, std::string_view face_letters) {
   if (std::string error = CheckFaceLetters(face_letters); !error.empty()) return Failure(error);
-  std::vector<ScrambleTurn> turns;
-  if (std::string error = ReadScramble(scramble, turns); !error.empty()) return Failure(error);
   std::string solved;
   for (char face : kFaceNames) solved.append(9, face);
   NetGrid grid = FaceletGrid(solved, face_letters);
   CubeState cube = LoadCube(grid).cube_state;
-  for (const ScrambleTurn& scramble_turn : turns) {
-    for (int i = 0; i < scramble_turn.count; ++i) TurnCube(cube, scramble_turn.turn);
-  }
+  if (std::string error = ScrambleCube(scramble, cube); !error.empty()) return Failure(error);
   MadeNet made;
   made.ok = true;
   made.net = Picture(cube, grid);

@@ -23,8 +23,8 @@ struct MadeNet {
   std::string error;  // Romanian, naming what is wrong and where
 };
 
-// The solved cube in the given letters after the scramble: standard notation
-// R R' R2 (also the report's R_ form), blanks between turns.
+// The solved cube in the given letters after the scramble, read as
+// net/scramble.h tells: whole-cube and slice moves take the centres along.
 MadeNet NetFromScramble(std::string_view scramble,
                         std::string_view face_letters = kDefaultFaceLetters);
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "io/printable.h"
-#include "net/input_hints.h"
 #include "solver/run.h"
 #include "text/console.h"
 #include "text/fill.h"
@@ -43,22 +42,6 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   }
   if (argc > 2) return Refused(argv[2]);
   return line;
-}
-
-std::string RunDiagnosis(const RunOutcome& outcome) {
-  std::string text;
-  if (outcome.end == RunOutcome::End::kStopped) {
-    text.append(outcome.message);
-    text.append("\r\n");
-  }
-  // A file failure with no input start may be the input itself failing,
-  // whose form is then unknown; an empty input that was read is still hinted.
-  if (outcome.end == RunOutcome::End::kFileFailed && outcome.input_start.empty()) return text;
-  for (const std::string& hint : InputHints(outcome.input_start, kInputFileName)) {
-    text.append(hint);
-    text.append("\r\n");
-  }
-  return text;
 }
 
 }  // namespace qaro

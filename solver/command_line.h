@@ -1,12 +1,10 @@
 // What qaro's arguments ask for, and what the program says on its own behalf
-// around a run: the usage text, the version, a refused argument, and after a
-// run the reason of an error exit and the hints on the input's form.
+// before a run: the usage text, the version, a refused argument.
 #ifndef QARO_SOLVER_COMMAND_LINE_H_
 #define QARO_SOLVER_COMMAND_LINE_H_
 
 #include <string>
 
-#include "solver/main.h"
 
 namespace qaro {
 
@@ -21,10 +19,6 @@ struct CommandLine {
 
 // Reads the arguments; argv[0] is the program's name. None means a run.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
-
-// What standard error gets after a run, each line with CR LF: the message of
-// an error exit, then a hint for each fault of the input's form.
-std::string RunDiagnosis(const RunOutcome& outcome);
 
 }  // namespace qaro
 

@@ -19,35 +19,35 @@ struct CornerRow {
   Moves front_insertion;     // the B facet at the waiting slot shows the F colour
   Moves side_insertion;      // it shows the side colour
   Moves vertical_insertion;  // it shows the vertical colour
-  bool extra_line_end;       // the last corner's text ends with an empty line
 };
 
 constexpr CornerRow kCornerRows[] = {
     {kLUF, text::kToLeftUpFront, kLUB, 'L', 'U',
-     "U B' U' L' B B L", "B U B' U'", "B' L' B L", false},
+     "U B' U' L' B B L", "B U B' U'", "B' L' B L"},
     {kRUF, text::kToRightUpFront, kRUB, 'R', 'U',
-     "U' B U R B B R'", "B' U' B U", "B R B' R'", false},
+     "U' B U R B B R'", "B' U' B U", "B R B' R'"},
     {kLDF, text::kToLeftDownFront, kLDB, 'L', 'D',
-     "D' B D L B B L'", "B' D' B D", "B L B' L'", false},
+     "D' B D L B B L'", "B' D' B D", "B L B' L'"},
     {kRDF, text::kToRightDownFront, kRDB, 'R', 'D',
-     "D B' D' R' B B R", "B D B' D'", "B' R' B R", true},
+     "D B' D' R' B B R", "B D B' D'", "B' R' B R"},
 };
 
 // Takes a front corner into the back layer, chosen by where it is.
 Moves LiftSequence(const Position& where) {
-  if (where.y == 1) {
-    if (where.x == 1) return "D' B D";
+  if (InDownSlice(where)) {
+    if (InLeftSlice(where)) return "D' B D";
     return "D B D'";
   }
-  if (where.x == 1) return "U B U'";
+  if (InLeftSlice(where)) return "U B U'";
   return "U' B U";
 }
 
 // The piece is in the back layer: B turns until it waits behind home, then
 // the insertion its back-facing colour asks for, and the line end.
-void WaitAndInsert(Run& run, const CornerRow& row, Position where) {
-  // A back corner is at the waiting slot exactly when its x and y match.
-  while (where.x != row.waiting.x || where.y != row.waiting.y) {
+void BringBehindHomeAndInsert(Run& run, const CornerRow& row, Position where) {
+  // The piece is in the back slice, so it waits at the slot once it stands
+  // behind home.
+  while (Behind(where) != row.waiting) {
     run.Perform("B");
     where = run.Search(row.home);
   }
@@ -68,17 +68,15 @@ void PlaceFrontCorner(Run& run, int row_index) {
   const CornerRow& row = kCornerRows[row_index];
   const Position where = run.Search(row.home);
   if (!run.IsHome(row.home)) {
-    if (where.z == 3) {
+    if (InBackSlice(where)) {
       run.Write(row.message);
-      WaitAndInsert(run, row, where);
-    } else if (where.z == 1) {
+      BringBehindHomeAndInsert(run, row, where);
+    } else if (InFrontSlice(where)) {
       run.Write(row.message);
       run.Perform(LiftSequence(where));
-      WaitAndInsert(run, row, run.Search(row.home));
+      BringBehindHomeAndInsert(run, row, run.Search(row.home));
     }
   }
-  if (row.extra_line_end) run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

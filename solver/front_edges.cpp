@@ -26,13 +26,13 @@ constexpr MiddleSideRow kMiddleSideRows[] = {
     {text::kFromRightDown, "R R", kRU, "R' F'", text::kRightUpFacingR, "U"},
 };
 
-// The row of a two-row table for a piece on side x: 1 left, 3 right.
-int SideRow(int x) { return x == 1 ? 0 : 1; }
+// The row of a two-row table, left then right, for a piece at p.
+int SideRow(Position p) { return InLeftSlice(p) ? 0 : 1; }
 
 void BringUpFrontEdgeFromMiddle(Run& run, Position where) {
-  const MiddleSideRow& row = kMiddleSideRows[SideRow(where.x)];
+  const MiddleSideRow& row = kMiddleSideRows[SideRow(where)];
   run.WriteLine(text::kFoundInMiddleSlice);
-  if (where.y == 1) {
+  if (InDownSlice(where)) {
     run.Write(row.lift_message);
     run.Perform(row.lift);
     run.EndLine();
@@ -88,7 +88,7 @@ void BringUpFrontEdgeFromOuterSlice(Run& run, const OuterSliceRow& row, Position
     return;
   }
   run.Write(row.to_slot_message);
-  TurnUntil(run, row.slice_turn, kUF, where, [](Position p) { return p.x < 3; });
+  TurnUntil(run, row.slice_turn, kUF, where, [](Position p) { return !InRightSlice(p); });
   run.EndLine();
   if (run.Facet(row.slot, 'R') == f) {
     run.Write(row.f_facing_r_message);
@@ -100,9 +100,9 @@ void BringUpFrontEdgeFromOuterSlice(Run& run, const OuterSliceRow& row, Position
   run.EndLine();
 }
 
-// The LF piece is home; flipped, it is turned over and the line stays open
-// for the next heading.
-void CheckLeftFrontEdge(Run& run) {
+// The LF piece stands in its slot: when it is flipped it is turned over,
+// and the line stays open for the next heading.
+void TurnOverLeftFrontEdgeIfFlipped(Run& run) {
   if (run.Facet(kLF, 'F') == run.FaceColour('F')) {
     run.WriteLine(text::kLeftFrontHome);
   } else {
@@ -122,34 +122,34 @@ constexpr Moves kUpSliceToBack[] = {"L' B L", "R B' R'"};
 
 void PlaceUpFrontEdge(Run& run, int) {
   const Position where = run.Search(kUF);
-  if (where.z == 3) {
+  if (InBackSlice(where)) {
     BringUpFrontEdgeFromOuterSlice(run, kBackSliceRow, where);
-  } else if (where.z == 2) {
+  } else if (InMiddleSlice(where)) {
     BringUpFrontEdgeFromMiddle(run, where);
-  } else if (where.z == 1) {
+  } else if (InFrontSlice(where)) {
     BringUpFrontEdgeFromOuterSlice(run, kFrontSliceRow, where);
   }
 }
 
 void PlaceLeftFrontEdge(Run& run, int) {
   const Position where = run.Search(kLF);
-  if (where.x == 1) {
+  if (InLeftSlice(where)) {
     run.WriteLine(text::kFoundInLeft);
     run.Write(text::kLeftToLeftFront);
-    TurnUntil(run, "L", kLF, where, [](Position p) { return p.z > 1; });
+    TurnUntil(run, "L", kLF, where, [](Position p) { return !InFrontSlice(p); });
     run.EndLine();
-    CheckLeftFrontEdge(run);
-  } else if (where.x == 3) {
+    TurnOverLeftFrontEdgeIfFlipped(run);
+  } else if (InRightSlice(where)) {
     run.WriteLine(text::kFoundInRight);
     run.Write(text::kRightToLeftFront);
-    TurnUntil(run, "R", kLF, where, [](Position p) { return p.y > 1; });
+    TurnUntil(run, "R", kLF, where, [](Position p) { return !InDownSlice(p); });
     run.Perform("D D L'");
     run.EndLine();
-    CheckLeftFrontEdge(run);
-  } else if (where.x == 2) {
-    if (where.z != 1) {
+    TurnOverLeftFrontEdgeIfFlipped(run);
+  } else if (BetweenLeftAndRight(where)) {
+    if (!InFrontSlice(where)) {
       run.Write(text::kBackToDownFront);
-      if (where.y == 3) run.Perform("B B");
+      if (InUpSlice(where)) run.Perform("B B");
       run.Perform("D D");
       run.EndLine();
     }
@@ -165,22 +165,22 @@ void PlaceLeftFrontEdge(Run& run, int) {
 
 void PlaceRightFrontEdge(Run& run, int) {
   const Position where = run.Search(kRF);
-  if (where.z == 3) {
+  if (InBackSlice(where)) {
     run.Write(text::kBackToRightFront);
-    TurnUntil(run, "B", kRF, where, [](Position p) { return p.x < 3; });
+    TurnUntil(run, "B", kRF, where, [](Position p) { return !InRightSlice(p); });
     run.Perform("R R");
     run.EndLine();
-  } else if (where.z == 2) {
-    if (where.x == 3) {
+  } else if (InMiddleSlice(where)) {
+    if (InRightSlice(where)) {
       run.Write(text::kRightToRightFront);
-      TurnUntil(run, "R", kRF, where, [](Position p) { return p.z > 1; });
+      TurnUntil(run, "R", kRF, where, [](Position p) { return !InFrontSlice(p); });
     } else {
       run.Write(text::kLeftToRightFront);
-      run.Perform(kLeftToRightFront[where.y == 1 ? 0 : 1]);
+      run.Perform(kLeftToRightFront[InDownSlice(where) ? 0 : 1]);
     }
     run.EndLine();
-  } else if (where.z == 1) {
-    if (where.y != 2) {
+  } else if (InFrontSlice(where)) {
+    if (!BetweenUpAndDown(where)) {
       run.Write(text::kDownFrontToRightFront);
       run.Perform("D R");
       run.EndLine();
@@ -201,20 +201,20 @@ void PlaceRightFrontEdge(Run& run, int) {
 void PlaceDownFrontEdge(Run& run, int) {
   Position where = run.Search(kDF);
   bool found = true;
-  if (where.y == 1) {
+  if (InDownSlice(where)) {
     run.Write(text::kInDownSlice);
-    TurnUntil(run, "D", kDF, where, [](Position p) { return p.z > 1; });
-  } else if (where.y == 2) {
+    TurnUntil(run, "D", kDF, where, [](Position p) { return !InFrontSlice(p); });
+  } else if (BetweenUpAndDown(where)) {
     run.Write(text::kInBackSlice);
-    TurnUntil(run, "B", kDF, where, [](Position p) { return p.y > 1; });
+    TurnUntil(run, "B", kDF, where, [](Position p) { return !InDownSlice(p); });
     run.Perform("D D");
-  } else if (where.y == 3) {
+  } else if (InUpSlice(where)) {
     run.Write(text::kInUpSlice);
-    if (where.z == 2) {
-      run.Perform(kUpSliceToBack[SideRow(where.x)]);
+    if (InMiddleSlice(where)) {
+      run.Perform(kUpSliceToBack[SideRow(where)]);
       where = run.Search(kDF);
     }
-    TurnUntil(run, "B", kDF, where, [](Position p) { return p.y > 1; });
+    TurnUntil(run, "B", kDF, where, [](Position p) { return !InDownSlice(p); });
     run.Perform("D D");
   } else {
     found = false;
@@ -223,7 +223,6 @@ void PlaceDownFrontEdge(Run& run, int) {
     if (run.Facet(kDF, 'F') != run.FaceColour('F')) run.Perform("D F' R F");
     run.EndLine();
   }
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

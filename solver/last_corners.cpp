@@ -99,29 +99,32 @@ void TwistApply(Run& run, TwistChoice choice) {
 
 void PlaceLastCorners(Run& run, int) {
   Position where = run.Search(kLUB);
-  while (where.x > 1 || where.y < 3) {
+  while (!InLeftSlice(where) || !InUpSlice(where)) {
     run.Perform("B");
     where = run.Search(kLUB);
   }
   where = run.Search(kLDB);
-  if (where.x == 3) {
-    if (where.y == 3) run.Perform(kRightCornerSwap);
+  if (InRightSlice(where)) {
+    if (InUpSlice(where)) run.Perform(kRightCornerSwap);
     run.Perform(kLowerCornerSwap);
   }
   where = run.Search(kRDB);
-  if (where.y == 3) run.Perform(kRightCornerSwap);
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
+  if (InUpSlice(where)) run.Perform(kRightCornerSwap);
 }
 
 void OrientLastCorners(Run& run, int) {
-  const std::optional<TwistChoice> choice = SearchTwists(ReadTwists(run));
-  if (!choice) run.ErrorExit(text::kCornerTwistMessage);
+  const TwistTable twists = ReadTwists(run);
+  const std::optional<TwistChoice> choice = SearchTwists(twists);
+  if (!choice) {
+    // Twisting any one corner would mend the cube; the ones that show it
+    // are those not showing the back colour on the back.
+    std::vector<Position> twisted;
+    for (int i = 0; i < 4; ++i) {
+      if (twists[i] != 0) twisted.push_back(kTwistCorners[i]);
+    }
+    run.ErrorExit(Stop::kCornerTwist, std::move(twisted));
+  }
   TwistApply(run, *choice);
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

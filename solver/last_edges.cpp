@@ -24,7 +24,8 @@ bool IsFlipped(const Run& run, Position slot, char other_face) {
   return run.Facet(slot, 'B') == run.FaceColour(other_face);
 }
 
-void EndSubStep(Run& run) {
+// III.d's first two checks each end like a sub-step of their own.
+void EndCheck(Run& run) {
   run.EndLine();
   run.EndLine();
   run.ReportCheckpoint();
@@ -34,34 +35,33 @@ void EndSubStep(Run& run) {
 
 void PlaceLastEdges(Run& run, int) {
   Position w = run.Search(kLB);
-  if (w.y == 2) {
-    if (w.x == 3) run.Perform(kLeftEdgeFromRight);
-  } else if (w.y == 1) {
+  if (BetweenUpAndDown(w)) {
+    if (InRightSlice(w)) run.Perform(kLeftEdgeFromRight);
+  } else if (InDownSlice(w)) {
     run.Perform(kLeftEdgeFromDown);
-  } else if (w.y == 3) {
+  } else if (InUpSlice(w)) {
     run.Perform(kLeftEdgeFromUp);
   }
   w = run.Search(kDB);
-  if (w.y == 2) {
+  if (BetweenUpAndDown(w)) {
     run.Perform(kDownEdgeFromRight);
-  } else if (w.y == 3) {
+  } else if (InUpSlice(w)) {
     run.Perform(kDownEdgeFromUp);
   }
   run.EndLine();
   w = run.Search(kRB);
-  if (w.x < 3) run.ErrorExit(text::kEdgePositionMessage);
-  EndSubStep(run);
+  if (!InRightSlice(w)) run.ErrorExit(Stop::kEdgePosition, {kRB, w});
 }
 
 void OrientLastEdges(Run& run, int) {
   if (IsFlipped(run, kLB, 'L')) run.Perform(kEdgePairFlip);
-  EndSubStep(run);
+  EndCheck(run);
   if (IsFlipped(run, kDB, 'D')) {
     run.Perform("B'");
     run.Perform(kEdgePairFlip);
     run.Perform("B");
   }
-  EndSubStep(run);
+  EndCheck(run);
   const bool right_flipped = IsFlipped(run, kRB, 'R');
   const bool up_flipped = IsFlipped(run, kUB, 'U');
   if (right_flipped && up_flipped) {
@@ -69,7 +69,7 @@ void OrientLastEdges(Run& run, int) {
     run.Perform(kEdgePairFlip);
     run.Perform("B' B'");
   } else if (right_flipped || up_flipped) {
-    run.ErrorExit(text::kEdgeOrientationMessage);
+    run.ErrorExit(Stop::kEdgeOrientation, {right_flipped ? kRB : kUB});
   }
 }
 

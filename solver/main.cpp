@@ -43,7 +43,8 @@ RunOutcome Main(Disk& disk, Console& console, RunObserver* observer) {
       RunOnInput(*run);
     } catch (const SolverStopped& stop) {
       outcome.end = RunOutcome::End::kStopped;
-      outcome.message = stop.message;
+      outcome.stop = stop.stop;
+      outcome.faulty = stop.faulty;
     } catch (const FileFailed& failure) {
       failed = failure.status;
     }

@@ -5,11 +5,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "cube/cube.h"
 
 #include "io/console.h"
 #include "io/disk.h"
 #include "io/status.h"
 #include "solver/run_observer.h"
+#include "text/stops.h"
 
 namespace qaro {
 
@@ -17,12 +21,16 @@ namespace qaro {
 struct RunOutcome {
   enum class End {
     kSolved,       // every phase ran; the cube is solved
-    kStopped,      // the solver's error exit, with its message
+    kStopped,      // the solver's error exit, with why it stopped
     kFileFailed,   // a file operation failed, with its status
   };
   End end = End::kSolved;
-  // kStopped: the error message, as the page shows it in red.
-  std::string_view message;
+  // kStopped: why; its message stands in red in the page.
+  Stop stop = Stop::kNone;
+  // kStopped in phase III: the places of the pieces that cannot be finished
+  // (the twisted corners, the exchanged pair, the flipped edge), as the cube
+  // stands at the stop; empty otherwise.
+  std::vector<Position> faulty;
   // kFileFailed: what failed.
   Status status;
   // The first bytes of the input file (up to 64 KiB), for hints on its form;

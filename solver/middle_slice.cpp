@@ -31,16 +31,16 @@ constexpr SliceRow kSliceRows[] = {
 
 // Takes a piece out of a middle slot into the back layer.
 Moves ExtractionSequence(const Position& where) {
-  if (where.y == 1) {
-    if (where.x == 1) return "D' B D B L B' L'";
+  if (InDownSlice(where)) {
+    if (InLeftSlice(where)) return "D' B D B L B' L'";
     return "D B' D' B' R' B R";
   }
-  if (where.x == 1) return "U B' U' B' L' B L";
+  if (InLeftSlice(where)) return "U B' U' B' L' B L";
   return "U' B U B R B' R'";
 }
 
 // B turns until the back-layer piece waits at stop, then the insertion.
-void WaitAndInsert(Run& run, const SliceRow& row, Position where, Position stop,
+void BringToStopAndInsert(Run& run, const SliceRow& row, Position where, Position stop,
                    Moves insertion) {
   while (where != stop) {
     run.Perform("B");
@@ -54,21 +54,17 @@ void WaitAndInsert(Run& run, const SliceRow& row, Position where, Position stop,
 void PlaceSliceEdge(Run& run, int row_index) {
   const SliceRow& row = kSliceRows[row_index];
   Position where = run.Search(row.target);
-  if (!run.IsHome(row.target) && (where.z == 3 || where.z == 2)) {
-    if (where.z == 2) {
+  if (!run.IsHome(row.target) && (InBackSlice(where) || InMiddleSlice(where))) {
+    if (InMiddleSlice(where)) {
       run.Perform(ExtractionSequence(where));
       where = run.Search(row.target);
     }
-    const Position back{where.x, where.y, 3};
-    if (run.Facet(back, 'B') == run.FaceColour(row.side_face)) {
-      WaitAndInsert(run, row, where, row.side_stop, row.side_insertion);
+    if (run.Facet(Behind(where), 'B') == run.FaceColour(row.side_face)) {
+      BringToStopAndInsert(run, row, where, row.side_stop, row.side_insertion);
     } else {
-      WaitAndInsert(run, row, where, row.other_stop, row.other_insertion);
+      BringToStopAndInsert(run, row, where, row.other_stop, row.other_insertion);
     }
   }
-  run.EndLine();
-  run.EndLine();
-  run.ReportCheckpoint();
 }
 
 }  // namespace qaro

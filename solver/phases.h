@@ -1,6 +1,7 @@
 // The procedures of the sub-steps that the step table runs: the Pas 0 checks
 // and the solving procedures of the layer method. Each is called after its
-// heading is written, with the row of its own table when it has one.
+// heading is written, with the row of its own table when it has one; the
+// blank lines and the picture that close its sub-step are the table's.
 #ifndef QARO_SOLVER_PHASES_H_
 #define QARO_SOLVER_PHASES_H_
 

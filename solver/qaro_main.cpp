@@ -6,6 +6,7 @@
 #include "solver/command_line.h"
 #include "solver/main.h"
 #include "solver/run.h"
+#include "solver/run_diagnosis.h"
 
 int main(int argc, char** argv) {
   qaro::RealConsole console;

@@ -3,6 +3,7 @@
 #include "net/net_parser.h"
 #include "page/page.h"
 #include "text/report.h"
+#include "text/stops.h"
 
 namespace qaro {
 
@@ -160,16 +161,16 @@ void Run::ReportCheckpoint() {
   Open(disk_.OpenAppend(kReportFileName, &file), file, report_file_);
 }
 
-void Run::ErrorExit(std::string_view message) {
+void Run::ErrorExit(Stop stop, std::vector<Position> faulty) {
   // The log stays open, but the turns made so far stand in it.
   if (log_open_) Check(log_file_.Flush());
   EndLine();
   WriteLine(text::kErrorWord);
   console_.Write(std::string(text::kErrorWord) + std::string(text::kLineEnd));
   CloseReport();
-  Check(page_file_.Append(ErrorEnding(message)));
+  Check(page_file_.Append(ErrorEnding(text::TextsOf(stop).message)));
   Check(page_file_.Close());
-  throw SolverStopped{message};
+  throw SolverStopped{stop, std::move(faulty)};
 }
 
 }  // namespace qaro

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cube/cube.h"
 #include "cube/turn.h"
@@ -16,6 +17,7 @@
 #include "io/gathered_file.h"
 #include "net/net.h"
 #include "solver/run_observer.h"
+#include "text/stops.h"
 
 namespace qaro {
 
@@ -24,9 +26,10 @@ inline constexpr char kReportFileName[] = "Rezolv.txt";
 inline constexpr char kPageFileName[] = "Rezolv.htm";
 inline constexpr char kLogFileName[] = "QARO.TMP";
 
-// Ends the run early through the solver's error exit, with its message.
+// Ends the run early through the solver's error exit, with why.
 struct SolverStopped {
-  std::string_view message;
+  Stop stop;
+  std::vector<Position> faulty;
 };
 
 // Ends the run at a failed file operation.
@@ -80,10 +83,13 @@ class Run {
 
   // Closes the report, appends the picture of the cube, reopens the report.
   void ReportCheckpoint();
-  // Writes "Eroare" to report and console, ends the page with message.
-  [[noreturn]] void ErrorExit(std::string_view message);
+  // Writes "Eroare" to report and console, ends the page with the stop's
+  // message. faulty names the places of the pieces that keep the cube from
+  // being finished, as it stands now, when the sub-step can tell which.
+  [[noreturn]] void ErrorExit(Stop stop, std::vector<Position> faulty = {});
 
-  // The net, cube, goal and applet codes read from the input.
+  // The net, cube, goal and applet codes read from the input; every picture
+  // redraws the net's face cells from the cube, its frame stays as read.
   CubeData data;
   // The first block of the input file, for hints on its form.
   std::string input_start;

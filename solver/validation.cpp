@@ -5,6 +5,7 @@
 
 #include "net/net.h"
 #include "solver/phases.h"
+#include "solver/validation.h"
 #include "text/stops.h"
 
 namespace qaro {
@@ -28,14 +29,14 @@ bool SameCyclicOrder(std::array<char, 3> a, const std::array<char, 3>& b) {
   return false;
 }
 
-// True when the corner at (x, y, z) shows the colours of its goal corner in
-// the goal's cyclic order; a corner with two stickers exchanged does not.
-bool CornerIsReal(const Run& run, int x, int y, int z) {
-  const Cubie& corner = run.data.cube_state.at(x, y, z);
+}  // namespace
+
+bool CornerIsReal(const CubeData& data, int x, int y, int z) {
+  const Cubie& corner = data.cube_state.at(x, y, z);
   for (int gx = 1; gx <= 3; gx += 2)
     for (int gy = 1; gy <= 3; gy += 2)
       for (int gz = 1; gz <= 3; gz += 2) {
-        const Cubie& goal = run.data.goal_state.at(gx, gy, gz);
+        const Cubie& goal = data.goal_state.at(gx, gy, gz);
         if (SameColourSet(corner, goal)) {
           return SameCyclicOrder(ColoursInTurningSense(corner, x, y, z),
                                  ColoursInTurningSense(goal, gx, gy, gz));
@@ -44,15 +45,13 @@ bool CornerIsReal(const Run& run, int x, int y, int z) {
   return false;
 }
 
-}  // namespace
-
 void CheckCentreColours(Run& run, int) {
   std::string centres = {run.data.cube_state.at(1, 2, 2).x, run.data.cube_state.at(3, 2, 2).x,
                          run.data.cube_state.at(2, 1, 2).y, run.data.cube_state.at(2, 3, 2).y,
                          run.data.cube_state.at(2, 2, 1).z, run.data.cube_state.at(2, 2, 3).z};
   std::transform(centres.begin(), centres.end(), centres.begin(), UpperCase);
   std::sort(centres.begin(), centres.end());
-  if (centres != "ABGPRV") run.ErrorExit(text::kSameColourMessage);
+  if (centres != "ABGPRV") run.ErrorExit(Stop::kSameCentres);
 }
 
 void CheckPieces(Run& run, int) {
@@ -61,12 +60,12 @@ void CheckPieces(Run& run, int) {
       for (int z = 1; z <= 3; ++z) {
         const Position home{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                             static_cast<std::uint8_t>(z)};
-        if (run.Search(home).x == 0) run.ErrorExit(text::kNotACubeMessage);
+        if (run.Search(home).x == 0) run.ErrorExit(Stop::kNotACube);
       }
   for (int x = 1; x <= 3; x += 2)
     for (int y = 1; y <= 3; y += 2)
       for (int z = 1; z <= 3; z += 2)
-        if (!CornerIsReal(run, x, y, z)) run.ErrorExit(text::kNotACubeMessage);
+        if (!CornerIsReal(run.data, x, y, z)) run.ErrorExit(Stop::kNotACube);
 }
 
 }  // namespace qaro

@@ -136,6 +136,29 @@ TEST(QaroNetTest, ScrambledNetsAreSolvedByQaro) {
   }
 }
 
+// qaro-net reads the scramble as the tutor page does: every spelling, and
+// slice and whole-cube moves that take the centres along; qaro solves the
+// cube it makes wherever its centres are.
+TEST(QaroNetTest, TheWholeNotationGivesTheModelsCubeAndQaroSolvesIt) {
+  TempDir dir;
+  RunResult made =
+      RunWith(QARO_NET_BINARY, dir.path(),
+              {"-o", "CUBE_IN.TXT", "Rw2 M\xE2\x80\x99 x y\xE2\x80\xB2 S2 E- z2' u r_ B"});
+  ASSERT_EQ(made.exit_code, 0) << made.errors;
+  test::Net expected = test::SolvedNet({'A', 'P', 'V', 'R', 'B', 'G'}, '.');
+  test::ApplyLayerMoves(expected, *test::ParseStandard("r2 M' x y' S2 E' z2 u r' B"));
+  const std::string input = ReadFile(dir.File("CUBE_IN.TXT"));
+  EXPECT_EQ(input, test::ToFileBytes(expected));
+
+  RunResult solve = RunWith(QARO_BINARY, dir.path(), {});
+  EXPECT_EQ(solve.exit_code, 0);
+  EXPECT_EQ(solve.console + solve.errors, "");
+  std::optional<test::Moves> moves = test::ParseLogMoves(ReadFile(dir.File("QARO.TMP")));
+  ASSERT_TRUE(moves.has_value());
+  test::ApplyMoves(expected, *moves);
+  EXPECT_TRUE(test::IsSolved(expected)) << test::Describe(expected);
+}
+
 TEST(QaroNetTest, TextWithLinuxLineEndsBecomesTheInputQaroReads) {
   TempDir dir;
   const std::string crlf = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
@@ -158,8 +181,7 @@ struct RefusalCase {
 TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
   const RefusalCase cases[] = {
       {{"-o", "CUBE_IN.TXT", "R U X2"},
-       "Mutare necunoscuta \"X2\" la pozitia 5 (mutarile sunt F B R L U D, cu ' sau _ pentru "
-       "sens invers si 2 pentru doua)\r\n", 2},
+       test::UnknownMoveMessage("X2", 3) + "\r\n", 2},
       {{"-o", "CUBE_IN.TXT", "--facelets", "UUU"},
        "Sirul de fete are 3 litere; trebuie sa aiba 54 (U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 "
        "B1..B9)\r\n", 2},

@@ -19,9 +19,10 @@ inline constexpr std::string_view kQaroNetUsage =
     "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"
     "-o, in fisierul dat (de exemplu -o CUBE_IN.TXT).\r\n"
     "\r\n"
-    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D, cu '\r\n"
-    "                   sau _ pentru sens invers si 2 pentru doua, de exemplu\r\n"
-    "                   \"R U R' U'\"\r\n"
+    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D; Fw sau\r\n"
+    "                   f pentru doua straturi; M E S pentru feliile din mijloc;\r\n"
+    "                   x y z pentru tot cubul; ' _ - pentru sens invers si 2\r\n"
+    "                   pentru doua, de exemplu \"R U R' U'\"\r\n"
     "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
     "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
     "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
@@ -44,11 +45,12 @@ inline constexpr std::string_view kLettersWithText = "Optiunea --culori nu se fo
 inline constexpr std::string_view kTextTooLarge =
     "Fisierul \"{1}\" are peste {2} octeti; nu este o desfasurata";
 
-// A scramble's turn that is none of the known ones: {1} the turn, {2} where
-// it starts, counted in characters from 1.
+// A scramble's move that is none of the known ones: {1} the move, {2} its
+// place, counted in moves from 1.
 inline constexpr std::string_view kUnknownTurn =
-    "Mutare necunoscuta \"{1}\" la pozitia {2} (mutarile sunt F B R L U D, cu ' sau _ pentru "
-    "sens invers si 2 pentru doua)";
+    "Mutare necunoscuta \"{1}\" la mutarea {2} (mutarile sunt F B R L U D; Fw sau f pentru doua "
+    "straturi; M E S pentru feliile din mijloc; x y z pentru tot cubul; ' _ - pentru sens "
+    "invers si 2 pentru doua)";
 
 // A facelet string: {1} its length.
 inline constexpr std::string_view kFaceletCount =

@@ -14,17 +14,10 @@
   var UNPAINTED = '?';
   var CRLF = '\r\n';
 
-  // What a stop in each sub-step means for a real cube.
-  var STOP_MEANINGS = {
-    'Pas 0.1': 'Două centre au aceeași culoare: pe un cub adevărat cele șase centre au șase culori diferite.',
-    'Pas 0.2': 'Un pătrățel nu poate fi acolo: o piesă are culori pe care nicio piesă a cubului nu le are, apare de două ori sau are culorile în ordine de oglindă.',
-    'III.b': 'Un colț este răsucit: pe un cub adevărat asta se întâmplă doar dacă un colț a fost scos și pus la loc rotit.',
-    'III.c': 'Două piese sunt schimbate între ele: pe un cub adevărat asta se întâmplă doar dacă piesele au fost scoase și puse invers.',
-    'III.d': 'O muchie este întoarsă: pe un cub adevărat asta se întâmplă doar dacă muchia a fost scoasă și pusă la loc invers.'
-  };
   var PIECE_PROBLEMS = {
     necunoscuta: 'are culori pe care nicio piesă a cubului nu le are',
-    dubla: 'are aceleași culori ca o piesă de mai înainte'
+    dubla: 'are aceleași culori ca altă piesă (una dintre ele e greșită)',
+    oglinda: 'are culorile în ordine de oglindă: pe un cub adevărat nu se poate'
   };
 
   var core = null;
@@ -151,16 +144,16 @@
       el.counts.appendChild(item);
     }
     if (check.others > 0) el.counts.appendChild(make('li', 'fara-culoare', 'fără culoare: ' + check.others));
-    el.centres.textContent = check.stop === 'Pas 0.1'
+    el.centres.textContent = check.stop === 'centre-la-fel'
       ? 'Centrele nu au șase culori diferite.'
       : 'Centrele au șase culori diferite.';
-    el.centres.classList.toggle('problema', check.stop === 'Pas 0.1');
+    el.centres.classList.toggle('problema', check.stop === 'centre-la-fel');
     el.pieces.textContent = '';
     check.pieces.forEach(function (p) {
       el.pieces.appendChild(make('li', '', 'Piesa din ' + p.place + ' ' + PIECE_PROBLEMS[p.kind] + '.'));
       p.cells.forEach(function (rc) { el.paintCells[rc[0] + ',' + rc[1]].classList.add('imposibil'); });
     });
-    if (check.others === 0 && check.stop === 'Pas 0.2' && check.pieces.length === 0) {
+    if (check.others === 0 && check.stop === 'nu-e-cub' && check.pieces.length === 0) {
       el.pieces.appendChild(make('li', '', 'Un colț are culorile în ordine de oglindă: pe un cub adevărat nu se poate.'));
     }
   }
@@ -247,9 +240,8 @@
       step.moves.forEach(function () { walk.moveStep.push(k); });
     });
     listSteps();
-    var stop = solved.end === 'oprit' && steps.length ? steps[steps.length - 1].name : '';
     el.solveErrorText.textContent = solved.end === 'fisier' ? solved.console : Q.htmlToText(solved.message);
-    el.solveMeaning.textContent = STOP_MEANINGS[stop] || '';
+    el.solveMeaning.textContent = solved.meaning;
     el.solveError.hidden = solved.end === 'rezolvat';
     el.downloads.hidden = false;
     ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'].forEach(function (name) {

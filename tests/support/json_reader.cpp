@@ -18,7 +18,11 @@ class Reader {
     if (c == '[') return Array(out);
     if (c == '"') {
       out.type = JsonValue::Type::kString;
-      return String(out.text);
+      std::u16string units;
+      if (!String(units)) return false;
+      out.text = Bytes(units);
+      out.utf8 = Utf8(units);
+      return true;
     }
     if (Word("true")) {
       out.type = JsonValue::Type::kBool;
@@ -66,26 +70,60 @@ class Reader {
     return end == digits.c_str() + digits.size();
   }
 
-  static void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x100) {
+  // Each code unit up to 0xFF as one byte, a larger one as its UTF-8.
+  static std::string Bytes(const std::u16string& units) {
+    std::string out;
+    for (char16_t unit : units) {
+      if (unit < 0x100) {
+        out.push_back(static_cast<char>(unit));
+      } else {
+        AppendUtf8(out, unit);
+      }
+    }
+    return out;
+  }
+
+  // The characters of the code units, surrogate pairs joined.
+  static std::string Utf8(const std::u16string& units) {
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      char32_t code = units[i];
+      if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+          units[i + 1] < 0xE000) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+      }
+      AppendUtf8(out, code);
+    }
+    return out;
+  }
+
+  static void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
       out.push_back(static_cast<char>(code));
     } else if (code < 0x800) {
       out.push_back(static_cast<char>(0xC0 | (code >> 6)));
       out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
+    } else if (code < 0x10000) {
       out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
       out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
       out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
   }
 
-  bool String(std::string& out) {
+  // The code units of a string; its bytes from the text are ASCII, as the
+  // core writes them, or are kept one unit per byte.
+  bool String(std::u16string& out) {
     ++pos_;
     while (pos_ < text_.size() && text_[pos_] != '"') {
       const char c = text_[pos_++];
       if (static_cast<unsigned char>(c) < 0x20) return false;
       if (c != '\\') {
-        out.push_back(c);
+        out.push_back(static_cast<unsigned char>(c));
         continue;
       }
       if (pos_ >= text_.size()) return false;
@@ -104,7 +142,7 @@ class Reader {
           const unsigned code = static_cast<unsigned>(std::strtoul(hex.c_str(), &end, 16));
           if (end != hex.c_str() + 4) return false;
           pos_ += 4;
-          AppendUtf8(out, code);
+          out.push_back(static_cast<char16_t>(code));
           break;
         }
         default: return false;
@@ -144,8 +182,9 @@ class Reader {
     }
     while (true) {
       Blanks();
-      std::string key;
-      if (pos_ >= text_.size() || text_[pos_] != '"' || !String(key)) return false;
+      std::u16string units;
+      if (pos_ >= text_.size() || text_[pos_] != '"' || !String(units)) return false;
+      std::string key = Bytes(units);
       Blanks();
       if (pos_ >= text_.size() || text_[pos_++] != ':') return false;
       JsonValue value;

@@ -1,7 +1,7 @@
 // A reader of the core's JSON answers for the tests, so that they judge an
 // answer by its fields instead of by a second copy of how it is spelled.
-// Strings keep each code unit up to 0xFF as one byte, the way the core
-// writes bytes, and larger ones as UTF-8.
+// A string is read both ways the core writes one: as bytes, one code unit
+// each, and as text, its characters in UTF-8.
 #ifndef QARO_TESTS_SUPPORT_JSON_READER_H_
 #define QARO_TESTS_SUPPORT_JSON_READER_H_
 
@@ -17,7 +17,10 @@ struct JsonValue {
   enum class Type { kNull, kBool, kNumber, kString, kArray, kObject } type = Type::kNull;
   bool boolean = false;
   double number = 0;
+  // A string's code units up to 0xFF as one byte each, larger ones as UTF-8.
   std::string text;
+  // A string's characters in UTF-8.
+  std::string utf8;
   std::vector<JsonValue> items;
   std::vector<std::pair<std::string, JsonValue>> members;
 

@@ -13,9 +13,13 @@ TEST(JsonReader, EscapedCodeUnitsUpTo0xFFComeBackAsBytes) {
   std::optional<JsonValue> value = ReadJson("\"a\\u0000\\u000d\\u000a\\u00e3\\u0022\\\\\"");
   ASSERT_TRUE(value);
   EXPECT_EQ(value->text, std::string("a\0\r\n\xe3\"\\", 7));
-  value = ReadJson("\"\\u0219\\u021b\"");
+}
+
+// The page's own texts are characters: î is one character, not the byte 0xEE.
+TEST(JsonReader, TextComesBackAsUtf8) {
+  std::optional<JsonValue> value = ReadJson("\"\\u00ee\\u0219\\ud83d\\ude00a\"");
   ASSERT_TRUE(value);
-  EXPECT_EQ(value->text, "\xc8\x99\xc8\x9b");  // s and t with comma below, UTF-8
+  EXPECT_EQ(value->utf8, "\xc3\xae\xc8\x99\xf0\x9f\x98\x80" "a");
 }
 
 TEST(JsonReader, ObjectsKeepTheirMembersInOrder) {

@@ -127,6 +127,22 @@ void TurnClockwiseOnce(Net& net, Face face) {
   }
 }
 
+// Turns the stickers of the chosen layers of axis once, clockwise as seen
+// from the axis' tip: the layers' cubies lie at depth axis . position.
+void TurnLayersOnce(Net& net, Vec axis, const std::array<bool, 3>& layers) {
+  const StickerList& stickers = Stickers();
+  std::array<char, 54> old{};
+  for (int s = 0; s < 54; ++s) old[s] = net.At(stickers[s].cell.row, stickers[s].cell.col);
+  for (int s = 0; s < 54; ++s) {
+    if (!layers[Dot(stickers[s].position, axis) + 1]) continue;
+    std::optional<int> d = FindSticker(TurnClockwise(axis, stickers[s].position),
+                                       TurnClockwise(axis, stickers[s].normal));
+    if (!d) throw std::logic_error("turn leaves the cube");
+    const Cell& to = stickers[*d].cell;
+    net.At(to.row, to.col) = old[s];
+  }
+}
+
 std::optional<Face> FaceOfLetter(char letter) {
   for (int f = 0; f < 6; ++f) {
     if (kFaceLetters[f] == letter) return static_cast<Face>(f);
@@ -274,6 +290,67 @@ Moves Notation(std::string_view text) {
     if (suffix == '\'' || suffix == '2') ++at;
     moves.push_back({*face, suffix == '\''});
     if (suffix == '2') moves.push_back({*face, false});
+  }
+  return moves;
+}
+
+void ApplyLayerMove(Net& net, LayerMove move) {
+  for (int quarter = 0; quarter < move.quarters; ++quarter) {
+    TurnLayersOnce(net, BlockOf(move.face).normal, move.layers);
+  }
+}
+
+void ApplyLayerMoves(Net& net, const LayerMoves& moves) {
+  for (const LayerMove& move : moves) ApplyLayerMove(net, move);
+}
+
+std::optional<LayerMoves> ParseStandard(std::string_view text) {
+  constexpr std::array<bool, 3> kOuter = {false, false, true};
+  constexpr std::array<bool, 3> kWide = {false, true, true};
+  constexpr std::array<bool, 3> kMiddle = {false, true, false};
+  constexpr std::array<bool, 3> kAll = {true, true, true};
+  struct Name {
+    char letter;
+    Face face;
+    std::array<bool, 3> layers;
+  };
+  static constexpr Name kNames[] = {
+      {'U', Face::kU, kOuter}, {'L', Face::kL, kOuter}, {'F', Face::kF, kOuter},
+      {'R', Face::kR, kOuter}, {'B', Face::kB, kOuter}, {'D', Face::kD, kOuter},
+      {'u', Face::kU, kWide},  {'l', Face::kL, kWide},  {'f', Face::kF, kWide},
+      {'r', Face::kR, kWide},  {'b', Face::kB, kWide},  {'d', Face::kD, kWide},
+      {'M', Face::kL, kMiddle}, {'E', Face::kD, kMiddle}, {'S', Face::kF, kMiddle},
+      {'x', Face::kR, kAll},   {'y', Face::kU, kAll},   {'z', Face::kF, kAll},
+  };
+  LayerMoves moves;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const Name* name = nullptr;
+    for (const Name& candidate : kNames) {
+      if (candidate.letter == text[at]) name = &candidate;
+    }
+    if (name == nullptr) return std::nullopt;
+    LayerMove move{name->face, name->layers, 1};
+    ++at;
+    if (at < text.size() && text[at] == 'w') {
+      if (name->layers != kOuter) return std::nullopt;
+      move.layers = kWide;
+      ++at;
+    }
+    if (at < text.size() && text[at] == '2') {
+      move.quarters = 2;
+      ++at;
+      if (at < text.size() && text[at] == '\'') ++at;
+    } else if (at < text.size() && text[at] == '\'') {
+      move.quarters = 3;
+      ++at;
+    }
+    if (at < text.size() && text[at] != ' ') return std::nullopt;
+    moves.push_back(move);
   }
   return moves;
 }

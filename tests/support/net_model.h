@@ -75,6 +75,24 @@ void ApplyMoves(Net& net, const Moves& moves);
 // stands for two quarter turns. Meant for literals in tests.
 Moves Notation(std::string_view text);
 
+// Any move of standard notation: the layers it turns about the axis through
+// face, by depth (index 0 the layer opposite face, 1 the middle, 2 face's own
+// layer), and its quarter turns, clockwise as seen from outside face.
+struct LayerMove {
+  Face face;
+  std::array<bool, 3> layers;
+  int quarters;
+};
+using LayerMoves = std::vector<LayerMove>;
+
+void ApplyLayerMove(Net& net, LayerMove move);
+void ApplyLayerMoves(Net& net, const LayerMoves& moves);
+
+// Standard notation in full, with blanks between moves: face turns (R),
+// wide turns (Rw, r), slices (M as L, E as D, S as F), whole-cube moves (x as
+// R, y as U, z as F), each with nothing, ', 2 or 2'. None when malformed.
+std::optional<LayerMoves> ParseStandard(std::string_view text);
+
 // The move log form: "F " for F, "F_ " for F'. None when malformed.
 std::optional<Moves> ParseLogMoves(std::string_view text);
 std::string LogText(const Moves& moves);

@@ -207,6 +207,61 @@ TEST(NetModelTurn, TPermExchangesSideEdgesAndRightCorners) {
   EXPECT_EQ(state, expected);
 }
 
+TEST(NetModelLayers, OuterLayerMovesAreTheFaceTurns) {
+  const Net start = LabelledNet();
+  for (Face face : kFaces) {
+    const std::string letter(1, FaceLetter(face));
+    for (const char* suffix : {"", "'", "2"}) {
+      Net by_layers = start;
+      ApplyLayerMoves(by_layers, *ParseStandard(letter + suffix));
+      Net by_faces = start;
+      ApplyMoves(by_faces, Notation(letter + suffix));
+      EXPECT_EQ(by_layers, by_faces) << letter << suffix;
+    }
+  }
+}
+
+// Where a face's colour goes, followed by hand on a real cube held with the
+// lettered faces solved: x tips the front up, y brings the right face to the
+// front, z lays the left face on top; M turns like L, E like D, S like F.
+struct ColourLanding {
+  const char* moves;
+  Cell cell;
+  char colour;
+};
+
+TEST(NetModelLayers, MovesTakeColoursWhereARealCubeTakesThem) {
+  const ColourLanding cases[] = {
+      {"x", CentreCell(Face::kU), 'F'}, {"x", CentreCell(Face::kF), 'D'},
+      {"x", CentreCell(Face::kD), 'B'}, {"x", CentreCell(Face::kB), 'U'},
+      {"x", CentreCell(Face::kR), 'R'}, {"x'", CentreCell(Face::kU), 'B'},
+      {"y", CentreCell(Face::kF), 'R'}, {"y", CentreCell(Face::kL), 'F'},
+      {"y", CentreCell(Face::kU), 'U'}, {"y2", CentreCell(Face::kF), 'B'},
+      {"z", CentreCell(Face::kU), 'L'}, {"z", CentreCell(Face::kR), 'U'},
+      {"z", CentreCell(Face::kF), 'F'}, {"z'", CentreCell(Face::kU), 'R'},
+      {"M", CentreCell(Face::kF), 'U'}, {"M", {4, 5}, 'U'}, {"M", {4, 4}, 'F'},
+      {"M", CentreCell(Face::kL), 'L'}, {"M'", CentreCell(Face::kF), 'D'},
+      {"E", CentreCell(Face::kF), 'L'}, {"E", {5, 6}, 'L'}, {"E", {4, 5}, 'F'},
+      {"S", CentreCell(Face::kR), 'U'}, {"S", CentreCell(Face::kU), 'L'},
+      {"S", CentreCell(Face::kF), 'F'},
+      {"r", CentreCell(Face::kF), 'D'}, {"r", {4, 6}, 'D'}, {"r", {4, 4}, 'F'},
+      {"Rw", CentreCell(Face::kU), 'F'}, {"Rw'", CentreCell(Face::kU), 'B'},
+      {"u", CentreCell(Face::kF), 'R'}, {"u", {6, 5}, 'F'},
+  };
+  for (const ColourLanding& c : cases) {
+    Net net = SolvedNet({'U', 'L', 'F', 'R', 'B', 'D'});
+    ApplyLayerMoves(net, *ParseStandard(c.moves));
+    EXPECT_EQ(net.At(c.cell.row, c.cell.col), c.colour)
+        << c.moves << " at " << c.cell.row << "," << c.cell.col;
+  }
+}
+
+TEST(NetModelLayers, MalformedStandardNotationIsRefused) {
+  for (const char* text : {"X", "rw", "Mw", "R3", "R'2", "R_", "m", "R2''"}) {
+    EXPECT_FALSE(ParseStandard(text).has_value()) << text;
+  }
+}
+
 TEST(NetModelSolved, OneTurnUnsolvesAndItsInverseSolvesAgain) {
   const Net solved = SolvedNet({'V', 'B', 'R', 'A', 'P', 'G'}, ' ');
   EXPECT_TRUE(IsSolved(solved));

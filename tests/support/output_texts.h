@@ -27,6 +27,37 @@ inline constexpr std::string_view kEdgePositionMessage =
 inline constexpr std::string_view kEdgeOrientationMessage =
     "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href=\"desfa.htm\">desf&atilde; cubul</a>";
 
+// The word of the stop whose message is kSameColourMessage.
+inline constexpr std::string_view kSameColourWord =
+    "centre-la-fel";
+// The word of the stop whose message is kNotACubeMessage.
+inline constexpr std::string_view kNotACubeWord =
+    "nu-e-cub";
+// The word of the stop whose message is kCornerTwistMessage.
+inline constexpr std::string_view kCornerTwistWord =
+    "colt-rasucit";
+// The word of the stop whose message is kEdgePositionMessage.
+inline constexpr std::string_view kEdgePositionWord =
+    "muchii-schimbate";
+// The word of the stop whose message is kEdgeOrientationMessage.
+inline constexpr std::string_view kEdgeOrientationWord =
+    "muchie-intoarsa";
+// What the stop whose message is kSameColourMessage means for a real cube.
+inline constexpr std::string_view kSameColourMeaning =
+    "Dou\304\203 centre au aceea\310\231i culoare: pe un cub adev\304\203rat cele \310\231ase centre au \310\231ase culori diferite.";
+// What the stop whose message is kNotACubeMessage means for a real cube.
+inline constexpr std::string_view kNotACubeMeaning =
+    "Un p\304\203tr\304\203\310\233el nu poate fi acolo: o pies\304\203 are culori pe care nicio pies\304\203 a cubului nu le are, apare de dou\304\203 ori sau are culorile \303\256n ordine de oglind\304\203.";
+// What the stop whose message is kCornerTwistMessage means for a real cube.
+inline constexpr std::string_view kCornerTwistMeaning =
+    "Un col\310\233 este r\304\203sucit: pe un cub adev\304\203rat asta se \303\256nt\303\242mpl\304\203 doar dac\304\203 un col\310\233 a fost scos \310\231i pus la loc rotit.";
+// What the stop whose message is kEdgePositionMessage means for a real cube.
+inline constexpr std::string_view kEdgePositionMeaning =
+    "Dou\304\203 piese sunt schimbate \303\256ntre ele: pe un cub adev\304\203rat asta se \303\256nt\303\242mpl\304\203 doar dac\304\203 piesele au fost scoase \310\231i puse invers.";
+// What the stop whose message is kEdgeOrientationMessage means for a real cube.
+inline constexpr std::string_view kEdgeOrientationMeaning =
+    "O muchie este \303\256ntoars\304\203: pe un cub adev\304\203rat asta se \303\256nt\303\242mpl\304\203 doar dac\304\203 muchia a fost scoas\304\203 \310\231i pus\304\203 la loc invers.";
+
 // The report's head, up to the start picture.
 inline constexpr std::string_view kReportHead =
     "Rezolvarea cubului RUBIK, generata de QARO 1.05\r\n"
@@ -162,6 +193,15 @@ inline std::string FileFailureLine(std::string_view name, std::string_view actio
          + " (numarul erorii: "
          + std::to_string(error_number)
          + ")\r\n";
+}
+
+// The reason a scramble is refused: its move that cannot be read and the move's place, counted in moves from 1.
+inline std::string UnknownMoveMessage(std::string_view move, int place) {
+  return "Mutare necunoscuta \""
+         + std::string(move)
+         + "\" la mutarea "
+         + std::to_string(place)
+         + " (mutarile sunt F B R L U D; Fw sau f pentru doua straturi; M E S pentru feliile din mijloc; x y z pentru tot cubul; ' _ - pentru sens invers si 2 pentru doua)";
 }
 
 // One group of the applet order: the letter of the face shown and its nine

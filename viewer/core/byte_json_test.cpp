@@ -28,5 +28,32 @@ TEST(ByteJsonTest, EveryByteThatIsNotPlainAsciiIsOneEscapedCodeUnit) {
   }
 }
 
+// The page takes a text's characters as they are; a broken byte shows as
+// the replacement character instead of ending the answer's JSON.
+TEST(ByteJsonTest, TextGoesOutAsItsCharacters) {
+  struct Case {
+    std::string utf8;
+    std::string json;
+  };
+  const Case cases[] = {
+      {"", "\"\""},
+      {"Două", "\"Dou\\u0103\""},
+      {"ș ț î â", "\"\\u0219 \\u021b \\u00ee \\u00e2\""},
+      {"\"\\\r", "\"\\u0022\\u005c\\u000d\""},
+      {"\xf0\x9f\x98\x80", "\"\\ud83d\\ude00\""},            // beyond U+FFFF
+      {"a\xff", "\"a\\ufffd\""},                                  // no character
+      {"\xc3", "\"\\ufffd\""},                                    // cut short
+      {"\xc3" "a", "\"\\ufffda\""},                              // no continuation
+      {"\xc0\x80", "\"\\ufffd\\ufffd\""},                        // overlong
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},            // a surrogate
+      {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // beyond U+10FFFF
+  };
+  for (const Case& c : cases) {
+    std::string out = "x";
+    AppendJsonText(out, c.utf8);
+    EXPECT_EQ(out, "x" + c.json) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace qaro

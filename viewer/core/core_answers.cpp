@@ -1,13 +1,18 @@
 #include "viewer/core/core_answers.h"
 
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "io/memory_disk.h"
 #include "net/net_maker.h"
 #include "net/net_parser.h"
 #include "solver/main.h"
 #include "solver/run.h"
+#include "solver/steps.h"
+#include "solver/run_diagnosis.h"
+#include "text/stops.h"
 #include "viewer/core/byte_json.h"
 #include "viewer/core/net_check.h"
 #include "viewer/core/net_layout.h"
@@ -41,17 +46,63 @@ struct MemoryRun {
     outcome = Main(disk, console, &steps);
   }
 
-  // The sub-step the run was in when it stopped, or empty.
-  std::string_view stopped_in() const {
-    if (outcome.end != RunOutcome::End::kStopped || steps.steps().empty()) return {};
-    return steps.steps().back().name;
-  }
 };
+
+// A run stopped by Pas 0 stops before the first turn.
+bool StoppedInPas0(Stop stop) { return stop == Stop::kSameCentres || stop == Stop::kNotACube; }
 
 void AppendField(std::string& out, std::string_view key, std::string_view bytes) {
   AppendJsonString(out, key);
   out.push_back(':');
   AppendJsonString(out, bytes);
+}
+
+// "key":[[row,column],...]
+void AppendCells(std::string& out, std::string_view key, const std::vector<NetCell>& cells) {
+  AppendJsonString(out, key);
+  out.append(":[");
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    if (c > 0) out.push_back(',');
+    out.append("[" + std::to_string(cells[c].first) + "," + std::to_string(cells[c].second) + "]");
+  }
+  out.push_back(']');
+}
+
+// "names":[place names],"cells":[the cells of all of them]
+void AppendPlaces(std::string& out, std::string_view names, std::string_view cells,
+                  std::span<const Position> places) {
+  AppendJsonString(out, names);
+  out.append(":[");
+  std::vector<NetCell> all;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendJsonString(out, PlaceName(places[i]));
+    for (const NetCell& cell : PlaceCells(places[i])) all.push_back(cell);
+  }
+  out.append("],");
+  AppendCells(out, cells, all);
+}
+
+// What the view shows while a sub-step works: the face to look at and the
+// pieces it brings home.
+void AppendFocus(std::string& out, std::string_view name) {
+  const SubStep* row = SubStepNamed(name);
+  if (row == nullptr) return;
+  out.push_back(',');
+  const char focus[] = {FaceWorked(row->phase)};
+  AppendField(out, "focus", std::string_view(focus, 1));
+  out.push_back(',');
+  AppendPlaces(out, "places", "piece", row->pieces);
+}
+
+// The stop's word, message and meaning; all empty for kNone.
+void AppendStop(std::string& out, Stop stop) {
+  const text::StopTexts& texts = text::TextsOf(stop);
+  AppendField(out, "stop", texts.word);
+  out.push_back(',');
+  AppendField(out, "message", texts.message);
+  out.append(",\"meaning\":");
+  AppendJsonText(out, texts.meaning);
 }
 
 void AppendSteps(std::string& out, const StepRecorder& recorder) {
@@ -73,7 +124,9 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
       AppendJsonString(out, AppletToken(step.turns[i].turn));
       out.append(",").append(std::to_string(step.turns[i].offset)).push_back(']');
     }
-    out.append("]}");
+    out.push_back(']');
+    AppendFocus(out, step.name);
+    out.push_back('}');
   }
   out.push_back(']');
 }
@@ -88,7 +141,12 @@ std::string MadeNetAnswer(const MadeNet& made) {
 }
 
 const char* KindName(ImpossiblePiece::Kind kind) {
-  return kind == ImpossiblePiece::Kind::kUnknown ? "necunoscuta" : "dubla";
+  switch (kind) {
+    case ImpossiblePiece::Kind::kUnknown: return "necunoscuta";
+    case ImpossiblePiece::Kind::kTwice: return "dubla";
+    case ImpossiblePiece::Kind::kMirrored: return "oglinda";
+  }
+  return "";
 }
 
 void AppendPieces(std::string& out, const NetCheck& check) {
@@ -100,13 +158,9 @@ void AppendPieces(std::string& out, const NetCheck& check) {
     AppendField(out, "place", piece.place);
     out.push_back(',');
     AppendField(out, "kind", KindName(piece.kind));
-    out.append(",\"cells\":[");
-    for (std::size_t c = 0; c < piece.cells.size(); ++c) {
-      if (c > 0) out.push_back(',');
-      out.append("[" + std::to_string(piece.cells[c].first) + "," +
-                 std::to_string(piece.cells[c].second) + "]");
-    }
-    out.append("]}");
+    out.push_back(',');
+    AppendCells(out, "cells", piece.cells);
+    out.push_back('}');
   }
   out.push_back(']');
 }
@@ -118,32 +172,40 @@ std::string SolveAnswer(std::string_view input) {
   std::string out = "{\"exit\":" + std::to_string(run.outcome.exit_code()) + ",";
   AppendField(out, "end", EndName(run.outcome.end));
   out.push_back(',');
-  AppendField(out, "message", run.outcome.message);
+  AppendStop(out, run.outcome.stop);
+  out.push_back(',');
+  AppendField(out, "diagnosis", RunDiagnosis(run.outcome));
   out.push_back(',');
   AppendField(out, "console", run.console.output);
+  std::vector<std::string_view> written;
   out.append(",\"files\":{");
-  bool first = true;
   for (const char* name : kOutputFiles) {
     auto file = run.disk.files.find(name);
     if (file == run.disk.files.end()) continue;
-    if (!first) out.push_back(',');
-    first = false;
+    if (!written.empty()) out.push_back(',');
+    written.push_back(name);
     AppendField(out, name, file->second);
   }
-  out.append("},");
+  out.append("},\"written\":[");
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendJsonString(out, written[i]);
+  }
+  out.append("],");
   AppendField(out, "head", run.steps.head());
   out.push_back(',');
   AppendSteps(out, run.steps);
+  out.push_back(',');
+  AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
   out.push_back('}');
   return out;
 }
 
 std::string NetCheckAnswer(std::string_view input) {
   MemoryRun run(input);
-  std::string_view stop = run.stopped_in();
-  bool pas0 = stop == "Pas 0.1" || stop == "Pas 0.2";
+  const Stop stop = run.outcome.stop;
   NetGrid grid = ParseNet(input);
-  NetCheck check = CheckNet(grid, stop != "Pas 0.1");
+  NetCheck check = CheckNet(grid, stop != Stop::kSameCentres);
   std::string rows;
   for (const auto& row : grid) rows.append(row.data(), row.size());
   std::string out = "{";
@@ -154,9 +216,7 @@ std::string NetCheckAnswer(std::string_view input) {
     out.append(std::to_string(check.counts[i]));
   }
   out.append("],\"others\":" + std::to_string(check.others) + ",");
-  AppendField(out, "stop", pas0 ? stop : std::string_view());
-  out.push_back(',');
-  AppendField(out, "message", pas0 ? run.outcome.message : std::string_view());
+  AppendStop(out, StoppedInPas0(stop) ? stop : Stop::kNone);
   out.push_back(',');
   AppendPieces(out, check);
   out.push_back('}');

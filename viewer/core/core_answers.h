@@ -11,14 +11,29 @@
 
 namespace qaro {
 
-// One whole run on input as CUBE_IN.TXT: {exit, end, message, console,
-// files: {name: bytes} for each output file it left, head, steps: [{name,
-// heading, text, moves: [[applet token, offset in text]]}]}.
+// One whole run on input as CUBE_IN.TXT: {exit, end ("rezolvat", "oprit"
+// or "fisier"), stop (the stop's word, see text/stops.h; "" when it did not
+// stop), message (the stop's red message in the page), meaning (what the
+// stop means for a real cube, as text rather than bytes), diagnosis (what
+// qaro writes on standard error after the same run), console, files: {name:
+// bytes} for each output file it left, written: [their names, in order],
+// head, steps: [{name, heading, text, moves: [[applet token, offset in
+// text]], focus, places, piece}], faulty_places, faulty}. A step's focus is
+// the face the view should face ("F" up to phase III, "B" in it), its places
+// the names of the places of the pieces it brings home ("UF"; the back
+// layer's four corners or edges in phase III; none in Pas 0) and its piece
+// their net cells [[row, column], ...]. After a stop in phase III,
+// faulty_places names the places of the twisted corners (III.b), the
+// exchanged pair (III.c) or the flipped edge (III.d) as the cube stands at
+// the stop, and faulty gives their net cells; both are empty otherwise.
 std::string SolveAnswer(std::string_view input);
 
 // The checks of a net while it is being painted: {grid (nine rows of twelve
-// bytes as read), counts (per palette letter), others, stop, message (both
-// empty unless the run stops in Pas 0), pieces: [{place, kind, cells}]}.
+// bytes as read), counts (per palette letter), others, stop, message,
+// meaning (as in the run's answer, all empty unless the run stops in Pas
+// 0), pieces: [{place, kind, cells}]}. A piece's kind is "necunoscuta"
+// (colours of no piece), "dubla" (every place holding the colours of one
+// piece is named) or "oglinda" (a corner with its colours in mirror order).
 std::string NetCheckAnswer(std::string_view input);
 
 // The net that scramble makes of the solved cube in the default colours:

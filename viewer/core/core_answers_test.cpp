@@ -42,6 +42,36 @@ std::string MoveValue(const std::string& page) {
   return page.substr(from, page.find('"', from) - from);
 }
 
+// The tests' own copy of each stop's words.
+struct StopWords {
+  std::string_view message;
+  std::string_view word;
+  std::string_view meaning;
+  bool in_pas0;
+};
+constexpr StopWords kStops[] = {
+    {test::kSameColourMessage, test::kSameColourWord, test::kSameColourMeaning, true},
+    {test::kNotACubeMessage, test::kNotACubeWord, test::kNotACubeMeaning, true},
+    {test::kCornerTwistMessage, test::kCornerTwistWord, test::kCornerTwistMeaning, false},
+    {test::kEdgePositionMessage, test::kEdgePositionWord, test::kEdgePositionMeaning, false},
+    {test::kEdgeOrientationMessage, test::kEdgeOrientationWord, test::kEdgeOrientationMeaning,
+     false},
+};
+constexpr StopWords kNoStop = {"", "", "", false};
+
+// The stop whose red message ends the page; kNoStop for a finished page.
+const StopWords& StopOfPage(const std::string& page) {
+  const std::size_t start = page.find(test::kRedLineStart);
+  if (start == std::string::npos) return kNoStop;
+  const std::size_t from = start + test::kRedLineStart.size();
+  const std::string message = page.substr(from, page.size() - test::kRedLineEnd.size() - from);
+  for (const StopWords& stop : kStops) {
+    if (stop.message == message) return stop;
+  }
+  ADD_FAILURE() << "no stop has the message " << message;
+  return kNoStop;
+}
+
 class SolveAnswerTest : public testing::TestWithParam<e2e::E2eCase> {};
 
 // The page offers the answer's files for download and replays them, so they
@@ -76,6 +106,43 @@ TEST_P(SolveAnswerTest, CarriesTheRunsFilesAndCutsTheReportWhole) {
   EXPECT_EQ(e2e::FirstDifference(expected.files.at("Rezolv.txt"), report), "");
   EXPECT_EQ(MoveValue(answer["files"]["Rezolv.htm"].text),
             MoveValue(expected.files.at("Rezolv.htm")));
+}
+
+// The page names the stop by its word, explains it by its meaning and shows
+// the program's own standard error, so each must be what the native run
+// says: the stop read from the expected page, the expected standard error.
+// The files written are named in the order the run creates them.
+TEST_P(SolveAnswerTest, NamesTheStopAndGivesTheNativeDiagnosisAndTheFilesWritten) {
+  const std::string dir = e2e::CaseDir(GetParam().name);
+  const e2e::Expected expected = e2e::ExpectedOf(dir);
+  const JsonValue answer = Read(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+
+  const StopWords& stop = StopOfPage(expected.files.at("Rezolv.htm"));
+  EXPECT_EQ(answer["stop"].text, stop.word);
+  EXPECT_EQ(answer["message"].text, stop.message);
+  EXPECT_EQ(answer["meaning"].utf8, stop.meaning);
+  EXPECT_EQ(answer["end"].text, stop.word.empty() ? "rezolvat" : "oprit");
+  EXPECT_EQ(e2e::FirstDifference(expected.errors, answer["diagnosis"].text), "");
+
+  std::vector<std::string> written;
+  for (const JsonValue& name : answer["written"].items) written.push_back(name.text);
+  std::vector<std::string> left;
+  for (const char* name : {"Rezolv.txt", "Rezolv.htm", "QARO.TMP"}) {
+    if (expected.files.count(name) != 0) left.push_back(name);
+  }
+  EXPECT_EQ(written, left);
+}
+
+// While a net is painted the page learns of a Pas 0 stop alone: a stop
+// further on says nothing about the stickers being painted.
+TEST_P(SolveAnswerTest, TheNetCheckNamesAPas0StopOnly) {
+  const std::string dir = e2e::CaseDir(GetParam().name);
+  const StopWords& stop = StopOfPage(e2e::ExpectedOf(dir).files.at("Rezolv.htm"));
+  const JsonValue check = Read(NetCheckAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+  const StopWords& shown = stop.in_pas0 ? stop : kNoStop;
+  EXPECT_EQ(check["stop"].text, shown.word);
+  EXPECT_EQ(check["message"].text, shown.message);
+  EXPECT_EQ(check["meaning"].utf8, shown.meaning);
 }
 
 std::string CaseName(const testing::TestParamInfo<e2e::E2eCase>& info) { return info.param.name; }

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "net/net.h"
+#include "solver/validation.h"
+#include "viewer/core/net_layout.h"
 
 namespace qaro {
 
@@ -12,27 +14,8 @@ bool IsPlace(int x, int y, int z) { return x != 2 || y != 2 || z != 2; }
 
 bool IsCentre(int x, int y, int z) { return (x == 2) + (y == 2) + (z == 2) == 2; }
 
-std::string PlaceName(int x, int y, int z) {
-  std::string name;
-  if (x != 2) name.push_back(x == 1 ? 'L' : 'R');
-  if (y != 2) name.push_back(y == 1 ? 'D' : 'U');
-  if (z != 2) name.push_back(z == 1 ? 'F' : 'B');
-  return name;
-}
-
-// The net cells of one place, found by drawing a cube in which only that
-// place's facets are marked, so the net's layout has a single owner.
-std::vector<std::pair<int, int>> CellsOf(int x, int y, int z) {
-  constexpr char kMark = '#';
-  CubeState marked;
-  marked.at(x, y, z) = Cubie{kMark, kMark, kMark};
-  NetGrid grid{};
-  Picture(marked, grid);
-  std::vector<std::pair<int, int>> cells;
-  for (int r = 0; r < 9; ++r)
-    for (int c = 0; c < 12; ++c)
-      if (grid[r][c] == kMark) cells.emplace_back(r + 1, c + 1);
-  return cells;
+Position At(int x, int y, int z) {
+  return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(z)};
 }
 
 // Centres are left out: an edge showing one colour twice has the colour set
@@ -47,20 +30,35 @@ bool MatchesSomeGoalPiece(const CubeData& data, const Cubie& cubie) {
   return false;
 }
 
+bool IsCorner(int x, int y, int z) { return x != 2 && y != 2 && z != 2; }
+
+// Every copy of a duplicated piece is named: which of them is the wrong one
+// only the person holding the cube can tell.
 void FindImpossiblePieces(const CubeData& data, std::vector<ImpossiblePiece>& pieces) {
-  std::vector<Cubie> seen;
+  auto copies = [&data](const Cubie& cubie) {
+    int count = 0;
+    for (int x = 1; x <= 3; ++x)
+      for (int y = 1; y <= 3; ++y)
+        for (int z = 1; z <= 3; ++z)
+          if (IsPlace(x, y, z) && !IsCentre(x, y, z) &&
+              SameColourSet(cubie, data.cube_state.at(x, y, z)))
+            ++count;
+    return count;
+  };
   for (int x = 1; x <= 3; ++x)
     for (int y = 1; y <= 3; ++y)
       for (int z = 1; z <= 3; ++z) {
         if (!IsPlace(x, y, z) || IsCentre(x, y, z)) continue;
         const Cubie& cubie = data.cube_state.at(x, y, z);
-        bool twice = false;
-        for (const Cubie& earlier : seen) twice = twice || SameColourSet(earlier, cubie);
-        seen.push_back(cubie);
+        auto name = [&pieces, place = At(x, y, z)](ImpossiblePiece::Kind kind) {
+          pieces.push_back({PlaceName(place), kind, PlaceCells(place)});
+        };
         if (!MatchesSomeGoalPiece(data, cubie)) {
-          pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kUnknown, CellsOf(x, y, z)});
-        } else if (twice) {
-          pieces.push_back({PlaceName(x, y, z), ImpossiblePiece::Kind::kTwice, CellsOf(x, y, z)});
+          name(ImpossiblePiece::Kind::kUnknown);
+        } else if (copies(cubie) > 1) {
+          name(ImpossiblePiece::Kind::kTwice);
+        } else if (IsCorner(x, y, z) && !CornerIsReal(data, x, y, z)) {
+          name(ImpossiblePiece::Kind::kMirrored);
         }
       }
 }

@@ -19,8 +19,9 @@ inline constexpr char kPaletteLetters[] = "VBRAPG";
 // A piece that cannot be where it is, and the net cells that show it.
 struct ImpossiblePiece {
   enum class Kind {
-    kUnknown,  // its colours are those of no piece of the goal cube
-    kTwice,    // an earlier place already holds a piece with these colours
+    kUnknown,   // its colours are those of no piece of the goal cube
+    kTwice,     // another place holds a piece with these colours too
+    kMirrored,  // a corner with its goal's colours in mirror order
   };
   std::string place;  // face letters of the place, x y z order ("LUF", "UB")
   Kind kind;

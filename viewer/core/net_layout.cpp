@@ -16,6 +16,24 @@ char MarkOf(int r, int c) { return static_cast<char>(kFirstMark + 12 * r + c); }
 
 }  // namespace
 
+std::vector<NetCell> PlaceCells(Position place) {
+  std::vector<NetCell> cells;
+  for (const LayoutCell& cell : NetLayout()) {
+    if (cell.x == place.x && cell.y == place.y && cell.z == place.z) {
+      cells.emplace_back(cell.row, cell.column);
+    }
+  }
+  return cells;
+}
+
+std::string PlaceName(Position place) {
+  std::string name;
+  if (place.x != 2) name.push_back(place.x == 1 ? 'L' : 'R');
+  if (place.y != 2) name.push_back(place.y == 1 ? 'D' : 'U');
+  if (place.z != 2) name.push_back(place.z == 1 ? 'F' : 'B');
+  return name;
+}
+
 std::vector<LayoutCell> NetLayout() {
   NetGrid grid{};
   for (int r = 0; r < 9; ++r)

@@ -4,7 +4,11 @@
 #ifndef QARO_VIEWER_CORE_NET_LAYOUT_H_
 #define QARO_VIEWER_CORE_NET_LAYOUT_H_
 
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "cube/cube.h"
 
 namespace qaro {
 
@@ -21,6 +25,16 @@ struct LayoutCell {
 
 // The 54 face cells, in row then column order.
 std::vector<LayoutCell> NetLayout();
+
+// A net cell: row and column from 1.
+using NetCell = std::pair<int, int>;
+
+// The net cells that show the stickers of the piece at place, in row then
+// column order.
+std::vector<NetCell> PlaceCells(Position place);
+
+// The face letters of place in x, y, z order ("LUF", "UB").
+std::string PlaceName(Position place);
 
 }  // namespace qaro
 

@@ -169,7 +169,7 @@ for (const c of UNSOLVABLE) {
     await page.click('#rezolva');
     await page.waitForSelector('#eroare-rezolvare', { state: 'visible' });
     assert.equal(await text(page, '#eroare-rezolvare-text'), c.message);
-    assert.notEqual(await text(page, '#eroare-rezolvare-sens'), '');
+    assert.equal(await text(page, '#eroare-rezolvare-sens'), c.meaning);
   });
 }
 
@@ -188,7 +188,7 @@ test('a painted piece that no cube has is named while painting', async (t) => {
 test('a wrong scramble token gets the core\'s message naming it and its place, and the net stays', async (t) => {
   const page = await openTutor(t);
   const before = (await downloaded(page, '#descarca-intrare')).bytes;
-  for (const [scramble, token, place] of [['R U X', '"X"', 'pozitia 5'], ["R U2 Q'", `"Q'"`, 'pozitia 6']]) {
+  for (const [scramble, token, place] of [['R U X', '"X"', 'mutarea 3'], ["R U2 Q'", `"Q'"`, 'mutarea 3']]) {
     await page.fill('#amestec', scramble);
     await page.press('#amestec', 'Enter');
     await page.waitForSelector('#amestec-eroare', { state: 'visible' });

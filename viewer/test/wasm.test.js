@@ -77,6 +77,9 @@ test(`WebAssembly and native runs agree byte for byte on ${COUNT} inputs`, { ski
     const label = `input ${c.n} (${c.kind})`;
     // The native program gives the reason of a stop on standard error first.
     if (got.end === 'oprit') assert.ok(want.stderr.startsWith(got.message + '\r\n'), label);
+    // The core's diagnosis is that standard error, and it names the files left.
+    assert.equal(got.diagnosis, want.stderr, label);
+    assert.deepEqual(got.written, OUTPUTS.filter((name) => want.files[name] !== undefined), label);
     assert.equal(got.exit, want.exit, label);
     assert.equal(got.console, want.console, label);
     assert.deepEqual(Object.keys(got.files).sort(), Object.keys(want.files).sort(), label);

@@ -38,16 +38,19 @@ const UNSOLVABLE = [
     name: 'two centres of one colour',
     grid: withTwoEqualCentres(),
     message: messages.sameColour.text,
+    meaning: messages.sameColour.meaning,
   },
   {
     name: 'one flipped edge',
     grid: net.applyMoves(withFlippedEdge(), net.scramble(505, 30)),
     message: messages.edgeFlip.text,
+    meaning: messages.edgeFlip.meaning,
   },
   {
     name: 'one twisted corner',
     grid: net.applyMoves(withTwistedCorner(), net.scramble(606, 30)),
     message: messages.cornerTwist.text,
+    meaning: messages.cornerTwist.meaning,
   },
 ];
 

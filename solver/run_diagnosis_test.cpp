@@ -1,6 +1,6 @@
 // What standard error gets after a run: the reason of an error exit and the
 // hints, and neither where a failed input was never read.
-#include "solver/command_line.h"
+#include "solver/run_diagnosis.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ constexpr char kLfHint[] =
 TEST(RunDiagnosisTest, GivesTheReasonThenTheHints) {
   RunOutcome outcome;
   outcome.end = RunOutcome::End::kStopped;
-  outcome.message = test::kCornerTwistMessage;
+  outcome.stop = Stop::kCornerTwist;
   outcome.input_start = "...AAA......\n...AAA......\r\n...AAA......\r\n...AAA......\r\n"
                         "...AAA......\r\n...AAA......\r\n...AAA......\r\n...AAA......\r\n"
                         "...AAA......\r\n";
@@ -32,7 +32,7 @@ TEST(RunDiagnosisTest, SaysNothingOfAnInputThatWasNotRead) {
   outcome.end = RunOutcome::End::kFileFailed;
   EXPECT_EQ(RunDiagnosis(outcome), "");
   outcome.end = RunOutcome::End::kStopped;
-  outcome.message = test::kSameColourMessage;
+  outcome.stop = Stop::kSameCentres;
   EXPECT_EQ(RunDiagnosis(outcome),
             std::string(test::kSameColourMessage) + "\r\n" +
                 "Indiciu: CUBE_IN.TXT are doar 0 linii, iar desfasurata cubului are noua. Un "

@@ -1,0 +1,24 @@
+// The scramble reader: standard cube notation as people and other programs
+// write it, with the report's and the move list's forms of a counter-clockwise
+// turn and typographic primes, made on the cube as a real cube makes it.
+// Face turns (R), wide turns (Rw or r), slices (M E S) and whole-cube moves
+// (x y z), each plain, primed (' _ - ’ ′), doubled (2) or both (2').
+#ifndef QARO_NET_SCRAMBLE_H_
+#define QARO_NET_SCRAMBLE_H_
+
+#include <string>
+#include <string_view>
+
+#include "cube/cube.h"
+
+namespace qaro {
+
+// Makes the moves of scramble, separated by blanks or line ends, on cube.
+// Empty when every move was read; otherwise the Romanian reason naming the
+// first move that could not be read and its place counted in moves, and
+// cube is left as it was.
+std::string ScrambleCube(std::string_view scramble, CubeState& cube);
+
+}  // namespace qaro
+
+#endif  // QARO_NET_SCRAMBLE_H_
