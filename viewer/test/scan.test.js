@@ -208,3 +208,71 @@ test('six JPEG photographs, the guide fitted over each by mouse, keys and finger
   await page.waitForSelector('#scaner-rezultat:not([hidden])');
   assert.equal(await downloadedNet(page), net);
 });
+
+// Plain colours of a real cube's stickers, for pictures drawn flat.
+const FLAT = { V: [0, 155, 72], B: [0, 70, 173], R: [183, 18, 52], A: [250, 250, 250], P: [255, 88, 0], G: [255, 213, 0] };
+// Where each face of the scan order lies in the net (first row and column).
+const FACE_AT = { F: [4, 4], R: [4, 7], B: [4, 10], L: [4, 1], U: [1, 4], D: [7, 4] };
+
+// Six flat PNG pictures of the net's faces in the scan order, black plastic
+// between the stickers, the face where the page first draws its guide; the
+// sticker at the net cell odd is drawn in the colour odd.colour.
+async function flatPictures(page, net, odd) {
+  const rows = net.split('\r\n');
+  const files = [];
+  for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
+    const [r0, c0] = FACE_AT[face];
+    const colours = [];
+    for (let i = 0; i < 9; i++) {
+      const r = r0 + Math.floor(i / 3), c = c0 + (i % 3);
+      colours.push(r === odd.row && c === odd.column ? odd.colour : FLAT[rows[r - 1][c - 1]]);
+    }
+    const png = await page.evaluate(async (stickers) => {
+      const canvas = new OffscreenCanvas(400, 400);
+      const ctx = canvas.getContext('2d');
+      ctx.fillStyle = '#808080';
+      ctx.fillRect(0, 0, 400, 400);
+      ctx.fillStyle = '#101010';
+      ctx.fillRect(80, 80, 240, 240);
+      stickers.forEach((c, i) => {
+        ctx.fillStyle = `rgb(${c[0]},${c[1]},${c[2]})`;
+        ctx.fillRect(86 + (i % 3) * 78, 86 + Math.floor(i / 3) * 78, 72, 72);
+      });
+      const bytes = new Uint8Array(await (await canvas.convertToBlob({ type: 'image/png' })).arrayBuffer());
+      let out = '';
+      for (const b of bytes) out += String.fromCharCode(b);
+      return out;
+    }, colours);
+    files.push({ name: `${face}.png`, mimeType: 'image/png', buffer: Buffer.from(png, 'latin1') });
+  }
+  return files;
+}
+
+test('a sticker between red and orange is outlined in the net until it is painted', { skip: SCAN_SKIP }, async (t) => {
+  const net = netOf("R U R' U' F2 D L' B U2");
+  const rows = net.split('\r\n');
+  // A red sticker of the scrambled cube, drawn half way to orange.
+  let odd = null;
+  for (const [r, c] of [[4, 4], [4, 5], [4, 6], [5, 4], [5, 6], [6, 4], [6, 5], [6, 6], [4, 7], [4, 8], [4, 9], [6, 7], [6, 9]]) {
+    if (!odd && rows[r - 1][c - 1] === 'R') odd = { row: r, column: c, colour: FLAT.R.map((v, k) => Math.round((v + FLAT.P[k]) / 2)) };
+  }
+  assert.ok(odd, 'the scramble leaves a red sticker on F or R');
+  const browser = await launch({ device: false });
+  t.after(() => browser.close());
+  const page = await openScanner(browser, t);
+  await page.setInputFiles('#scaner-fisiere', await flatPictures(page, net, odd));
+  for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
+    await photoShownFor(page, face);
+    await page.click('#scaner-foloseste');
+  }
+  await page.waitForSelector('#scaner-rezultat:not([hidden])');
+  const cell = `#net-pictat [data-rand="${odd.row}"][data-coloana="${odd.column}"]`;
+  assert.deepEqual(await page.$$eval('#net-pictat .nesigur', (l) => l.map((x) => [Number(x.dataset.rand), Number(x.dataset.coloana)])),
+    [[odd.row, odd.column]]);
+  assert.equal(await page.textContent('#scaner-rezultat-text'),
+    'Cubul citit este în desfășurată. 1 pătrățel este încercuit: programul nu este sigur de culoare. Alegeți culoarea potrivită în paletă și apăsați pătrățelul.');
+  await page.check('input[name="pensula"][value="R"]');
+  await page.click(cell);
+  assert.equal(await page.$$eval('#net-pictat .nesigur', (l) => l.length), 0, 'the painted sticker is no longer outlined');
+  assert.equal(await downloadedNet(page), net);
+});
