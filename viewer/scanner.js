@@ -142,12 +142,12 @@
     return { x: (width - side) / 2, y: (height - side) / 2, side: side };
   }
 
+  // The colours as the camera gives them: the live letters are a guess
+  // without the light corrected (red looks orange under a warm bulb), so
+  // they are not shown; the six centres settle the colours at the end.
   function showLive(holder, read) {
     var cells = holder.children;
-    for (var i = 0; i < 9; i++) {
-      cells[i].style.backgroundColor = read ? rgb(read.colours[i]) : '';
-      cells[i].textContent = read ? read.letters.charAt(i) : '';
-    }
+    for (var i = 0; i < 9; i++) cells[i].style.backgroundColor = read ? rgb(read.colours[i]) : '';
   }
 
   function nineCells(holder) {
