@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, AddressSanitizer and UBSan in build-fuzz
-# and fuzzes the whole run for the given number of seconds (default 600): the
-# raw net target and the structured cube target side by side, each with half
-# of the workers. Inputs that add coverage are then merged into fuzz/corpus
-# and fuzz/corpus_cube, which the test suite replays. A failing input is left
+# and fuzzes for the given number of seconds (default 600): the raw net
+# target, the structured cube target and qaro-net's parsers side by side,
+# each with a third of the workers. Inputs that add coverage are then merged
+# into fuzz/corpus, fuzz/corpus_cube and fuzz/corpus_qaro_net, which the
+# test suite replays. A failing input is left
 # in build-fuzz/fuzz-<target>/ as crash-* (or timeout-*, oom-*), and the
 # script ends non-zero.
 #
@@ -11,14 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
-workers=${2:-$(( $(nproc) > 2 ? $(nproc) : 2 ))}
-per_target=$(( workers / 2 ))
+workers=${2:-$(( $(nproc) > 3 ? $(nproc) : 3 ))}
+per_target=$(( workers / 3 ))
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target qaro_fuzz_net qaro_fuzz_cube
+cmake --build build-fuzz -j"$(nproc)" --target qaro_fuzz_net qaro_fuzz_cube qaro_fuzz_qaro_net
 
-declare -A seeds=([net]=fuzz/corpus [cube]=fuzz/corpus_cube)
-declare -A dicts=([net]="-dict=fuzz/net.dict" [cube]="")
+declare -A seeds=([net]=fuzz/corpus [cube]=fuzz/corpus_cube [qaro_net]=fuzz/corpus_qaro_net)
+declare -A dicts=([net]="-dict=fuzz/net.dict" [cube]="" [qaro_net]="-dict=fuzz/net.dict")
 
 # Runs one target; new inputs go to the work directory, not to the seeds.
 fuzz_target() {
@@ -33,10 +34,12 @@ fuzz_target() {
 status=0
 fuzz_target net & net_job=$!
 fuzz_target cube & cube_job=$!
+fuzz_target qaro_net & qaro_net_job=$!
 wait "$net_job" || status=1
 wait "$cube_job" || status=1
+wait "$qaro_net_job" || status=1
 
-for target in net cube; do
+for target in net cube qaro_net; do
   work=build-fuzz/fuzz-$target
   echo "== $target: $(grep -E '^#[0-9]+' "$work/fuzz.log" | tail -1)"
   # Only inputs that add coverage to the saved corpus are copied into it.

@@ -1,7 +1,11 @@
 #include "io/file_identity.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "text/console.h"
@@ -11,29 +15,83 @@ namespace qaro {
 
 namespace {
 
-using Identity = std::pair<dev_t, ino_t>;
+// As many links as the system itself follows in one open.
+constexpr int kLinkHops = 40;
 
-std::optional<Identity> IdentityOf(const std::string& name) {
+// Where a name lands: an existing file by device and inode, or a path that
+// opening for writing would create.
+struct Landing {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string path;
+
+  bool operator==(const Landing& other) const {
+    if (exists != other.exists) return false;
+    return exists ? device == other.device && inode == other.inode : path == other.path;
+  }
+};
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<Landing> LandingOf(const std::string& name) {
+  const std::string path = LandingPath(name);
+  if (path.empty()) return std::nullopt;
+  Landing landing;
+  landing.path = path;
   struct stat st;
-  if (::stat(name.c_str(), &st) != 0) return std::nullopt;
-  return Identity(st.st_dev, st.st_ino);
+  if (::stat(path.c_str(), &st) == 0) {
+    landing.exists = true;
+    landing.device = st.st_dev;
+    landing.inode = st.st_ino;
+  }
+  return landing;
 }
 
 }  // namespace
+
+std::string LandingPath(const std::string& name) {
+  std::string path = name;
+  for (int hop = 0;; ++hop) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (hop == kLinkHops) return {};
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return {};
+    const std::string read(target.data(), static_cast<std::size_t>(length));
+    path = read.front() == '/' ? read : FolderOf(path) + "/" + read;
+  }
+  // Links through other paths (sub/../x, an absolute name of the folder)
+  // meet here: the folder is written as the system resolves it.
+  char folder[PATH_MAX];
+  if (::realpath(FolderOf(path).c_str(), folder) == nullptr) return path;
+  const std::string base = BaseOf(path);
+  return std::string(folder) + (std::string_view(folder) == "/" ? "" : "/") + base;
+}
 
 std::string SharedFile::Message() const {
   return text::Fill(text::kSharedFile, {name, same_as});
 }
 
 std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) {
-  std::vector<std::pair<Identity, const std::string*>> seen;
+  std::vector<std::pair<Landing, const std::string*>> seen;
   for (const std::string& name : names) {
-    std::optional<Identity> identity = IdentityOf(name);
-    if (!identity) continue;
+    std::optional<Landing> landing = LandingOf(name);
+    if (!landing) continue;
     for (const auto& [earlier, earlier_name] : seen) {
-      if (earlier == *identity) return SharedFile{name, *earlier_name};
+      if (earlier == *landing) return SharedFile{name, *earlier_name};
     }
-    seen.emplace_back(*identity, &name);
+    seen.emplace_back(std::move(*landing), &name);
   }
   return std::nullopt;
 }

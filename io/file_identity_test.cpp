@@ -1,6 +1,8 @@
 // Which layouts of the run's four names make two of them one file: links of
-// both kinds to the input and between outputs are found, while links to
-// other files, dangling links and missing names are let through.
+// both kinds to the input and between outputs are found, also when the
+// output they lead to does not exist yet, through a chain of links or
+// through another path to the folder; links to other files, a dangling link
+// to a name of no run and missing names are let through.
 #include "io/file_identity.h"
 
 #include <sys/stat.h>
@@ -21,7 +23,8 @@ namespace {
 
 using e2e::TempDir;
 
-enum class Kind { kFile, kSymlink, kHardLink };
+// A symlink holds its target as a full path, or as written (kRelative).
+enum class Kind { kFile, kSymlink, kRelative, kHardLink };
 
 // One entry of a folder: a plain file, or a link to target.
 struct Entry {
@@ -69,9 +72,29 @@ const Layout kLayouts[] = {
      {{"CUBE_IN.TXT", Kind::kFile, ""}, {"other", Kind::kFile, ""},
       {"Rezolv.txt", Kind::kSymlink, "other"}},
      "", ""},
-    {"dangling_links",
+    {"dangling_link",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "gone"}}, "", ""},
+    {"two_dangling_links_to_one_name",
      {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "gone"},
       {"QARO.TMP", Kind::kSymlink, "gone"}},
+     "QARO.TMP", "Rezolv.txt"},
+    {"page_links_to_report_not_yet_written",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.htm", Kind::kSymlink, "Rezolv.txt"}},
+     "Rezolv.htm", "Rezolv.txt"},
+    {"report_links_to_log_not_yet_written",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "QARO.TMP"}},
+     "QARO.TMP", "Rezolv.txt"},
+    {"log_links_to_page_through_a_chain",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"hop1", Kind::kSymlink, "Rezolv.htm"},
+      {"hop2", Kind::kSymlink, "hop1"}, {"QARO.TMP", Kind::kSymlink, "hop2"}},
+     "QARO.TMP", "Rezolv.htm"},
+    {"page_links_to_report_through_a_folder_link",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"here", Kind::kSymlink, "."},
+      {"Rezolv.htm", Kind::kRelative, "./here/./Rezolv.txt"}},
+     "Rezolv.htm", "Rezolv.txt"},
+    {"links_in_a_loop_are_met_by_the_run",
+     {{"CUBE_IN.TXT", Kind::kFile, ""}, {"Rezolv.txt", Kind::kSymlink, "QARO.TMP"},
+      {"QARO.TMP", Kind::kSymlink, "Rezolv.txt"}},
      "", ""},
 };
 
@@ -84,6 +107,9 @@ void Make(const TempDir& dir, const Entry& entry) {
       break;
     case Kind::kSymlink:
       ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path << ": " << errno;
+      break;
+    case Kind::kRelative:
+      ASSERT_EQ(symlink(entry.target, path.c_str()), 0) << path << ": " << errno;
       break;
     case Kind::kHardLink:
       ASSERT_EQ(link(target.c_str(), path.c_str()), 0) << path << ": " << errno;

@@ -40,6 +40,9 @@ class GatheredFile {
   // Hands on what is gathered and closes the file.
   Status Close();
 
+  // True from Open to Close.
+  bool open() const { return file_ != nullptr; }
+
  private:
   Status AppendBeyondBound(std::string_view text);
 

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "text/console.h"
+
 namespace qaro {
 
 namespace {
@@ -48,9 +50,10 @@ class PosixWritableFile : public WritableFile {
 
 class PosixReadableFile : public ReadableFile {
  public:
-  PosixReadableFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+  PosixReadableFile(std::string name, int fd, bool owned = true)
+      : name_(std::move(name)), fd_(fd), owned_(owned) {}
   ~PosixReadableFile() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
   }
 
   Status Read(char* buffer, std::size_t size, std::size_t* got) override {
@@ -64,11 +67,16 @@ class PosixReadableFile : public ReadableFile {
     }
   }
 
-  Status Close() override { return CloseFile(name_, fd_); }
+  Status Close() override {
+    if (owned_) return CloseFile(name_, fd_);
+    fd_ = -1;
+    return Status();
+  }
 
  private:
   std::string name_;
   int fd_;
+  bool owned_;
 };
 
 Status OpenForWriting(const std::string& name, int flags, FileOp op,
@@ -101,6 +109,10 @@ Status RealDisk::OpenRead(const std::string& name,
 
 Status WriteStandardOutput(std::string_view text) {
   return WriteAll(1, "<iesirea standard>", text);
+}
+
+std::unique_ptr<ReadableFile> StandardInput() {
+  return std::make_unique<PosixReadableFile>(std::string(text::kStandardInputName), 0, false);
 }
 
 void RealConsole::Write(std::string_view text) {

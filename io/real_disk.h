@@ -34,6 +34,10 @@ class RealConsole : public Console {
 // reported, named "<iesirea standard>".
 Status WriteStandardOutput(std::string_view text);
 
+// Standard input as a file to read, named "<intrarea standard>"; its close
+// leaves descriptor 0 open.
+std::unique_ptr<ReadableFile> StandardInput();
+
 }  // namespace qaro
 
 #endif  // QARO_IO_REAL_DISK_H_

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,13 +28,12 @@ Attempt Lock(int fd, int operation) {
 
 }  // namespace
 
-RunLock RunLock::Take(const std::string& name, Console& notices,
+RunLock RunLock::Take(const std::string& folder, Console& notices,
                       std::chrono::milliseconds patience) {
-  // Only a regular file: an open FIFO, even one never read, counts as its
-  // reader and would let a writer write and leave before the run opens it.
-  struct stat st;
-  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return RunLock(-1);
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // The folder, never the input: an open FIFO, even one never read, counts
+  // as its reader and would let a writer write and leave before the run
+  // opens it.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return RunLock(-1);
   const auto speak_at = std::chrono::steady_clock::now() + patience;
   Attempt attempt = Lock(fd, LOCK_EX | LOCK_NB);
@@ -54,7 +52,7 @@ RunLock RunLock::Take(const std::string& name, Console& notices,
 }
 
 RunLock::~RunLock() {
-  // Read-only and never read: closing it only releases the lock.
+  // A folder opened only to be locked: closing it only releases the lock.
   if (fd_ >= 0) ::close(fd_);
 }
 

@@ -1,7 +1,8 @@
-// Turn-taking on a real file: the lock is really held and really released,
-// a run waits for the holder, and says so once only when it waits past its
-// patience. The holder here is a separate open of the file, which flock
-// treats as another run even within one process.
+// Turn-taking on a real folder: the lock is really held and really released,
+// outlives a rename of the input, a run waits for the holder, and says so
+// once only when it waits past its patience. The holder here is a separate
+// open of the folder, which flock treats as another run even within one
+// process.
 #include "io/run_lock.h"
 
 #include <fcntl.h>
@@ -61,44 +62,59 @@ class OtherRun {
 
 class RunLockTest : public testing::Test {
  protected:
-  RunLockTest() : input_(dir_.File("CUBE_IN.TXT")) { e2e::WriteFile(input_, "net"); }
+  RunLockTest() : folder_(dir_.path()), input_(dir_.File("CUBE_IN.TXT")) {
+    e2e::WriteFile(input_, "net");
+  }
 
   e2e::TempDir dir_;
+  std::string folder_;
   std::string input_;
   MemoryConsole notices_;
 };
 
 TEST_F(RunLockTest, HoldsTheLockUntilItGoes) {
   {
-    RunLock lock = RunLock::Take(input_, notices_);
+    RunLock lock = RunLock::Take(folder_, notices_);
     EXPECT_TRUE(lock.held());
-    EXPECT_FALSE(FreeForAnotherRun(input_));
+    EXPECT_FALSE(FreeForAnotherRun(folder_));
   }
-  EXPECT_TRUE(FreeForAnotherRun(input_));
+  EXPECT_TRUE(FreeForAnotherRun(folder_));
   EXPECT_EQ(notices_.output, "");
 }
 
-TEST_F(RunLockTest, AMissingFileHoldsNothingAndStopsNothing) {
+// sed -i and an editor's atomic save put a new file in the input's place;
+// the run that holds the turn must still hold it against the next run.
+TEST_F(RunLockTest, AnInputReplacedByRenameLeavesTheTurnTaken) {
+  RunLock lock = RunLock::Take(folder_, notices_);
+  ASSERT_TRUE(lock.held());
+  const std::string saved = dir_.File("CUBE_IN.TXT.new");
+  e2e::WriteFile(saved, "new net");
+  ASSERT_EQ(rename(saved.c_str(), input_.c_str()), 0) << errno;
+  EXPECT_FALSE(FreeForAnotherRun(folder_));
+}
+
+TEST_F(RunLockTest, AMissingFolderHoldsNothingAndStopsNothing) {
   RunLock lock = RunLock::Take(dir_.File("missing"), notices_);
   EXPECT_FALSE(lock.held());
   EXPECT_EQ(notices_.output, "");
 }
 
 // A writer to a FIFO that finds a reader writes and may leave; the run's own
-// open would then wait for a writer for ever.
-TEST_F(RunLockTest, AFifoIsLeftWithoutAReader) {
-  const std::string fifo = dir_.File("fifo");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << errno;
-  RunLock lock = RunLock::Take(fifo, notices_);
-  EXPECT_FALSE(lock.held());
-  EXPECT_EQ(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
+// open would then wait for a writer for ever. Taking the turn opens no file
+// of the folder.
+TEST_F(RunLockTest, AFifoInputIsLeftWithoutAReader) {
+  ASSERT_EQ(unlink(input_.c_str()), 0) << errno;
+  ASSERT_EQ(mkfifo(input_.c_str(), 0600), 0) << errno;
+  RunLock lock = RunLock::Take(folder_, notices_);
+  EXPECT_TRUE(lock.held());
+  EXPECT_EQ(open(input_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC), -1);
   EXPECT_EQ(errno, ENXIO);
 }
 
 TEST_F(RunLockTest, WaitsPastItsPatienceAndSaysSoOnce) {
-  OtherRun other(input_);
+  OtherRun other(folder_);
   std::thread release = other.ReleaseAfter(milliseconds(150));
-  RunLock lock = RunLock::Take(input_, notices_, milliseconds(20));
+  RunLock lock = RunLock::Take(folder_, notices_, milliseconds(20));
   EXPECT_TRUE(other.released());
   EXPECT_TRUE(lock.held());
   EXPECT_EQ(notices_.output, test::kWaitNotice);
@@ -106,9 +122,9 @@ TEST_F(RunLockTest, WaitsPastItsPatienceAndSaysSoOnce) {
 }
 
 TEST_F(RunLockTest, AShortWaitIsSilent) {
-  OtherRun other(input_);
+  OtherRun other(folder_);
   std::thread release = other.ReleaseAfter(milliseconds(30));
-  RunLock lock = RunLock::Take(input_, notices_, milliseconds(60000));
+  RunLock lock = RunLock::Take(folder_, notices_, milliseconds(60000));
   EXPECT_TRUE(other.released());
   EXPECT_TRUE(lock.held());
   EXPECT_EQ(notices_.output, "");

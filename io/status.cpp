@@ -23,6 +23,7 @@ std::string Status::Message() const {
     case FileOp::kRead: action = text::kFileRead; break;
     case FileOp::kWrite: action = text::kFileWritten; break;
     case FileOp::kClose: action = text::kFileClosed; break;
+    case FileOp::kReplace: action = text::kFileReplaced; break;
   }
   return text::Fill(text::kFileFailed, {file_, action, std::to_string(error_number_)});
 }

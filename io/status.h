@@ -9,7 +9,8 @@
 namespace qaro {
 
 // The file operations that can fail.
-enum class FileOp { kOpen, kCreate, kRead, kWrite, kClose };
+// kReplace puts a complete fresh file in the place of an old one.
+enum class FileOp { kOpen, kCreate, kRead, kWrite, kClose, kReplace };
 
 class Status {
  public:

@@ -7,14 +7,20 @@ namespace qaro {
 Status ReadWholeFile(Disk& disk, const std::string& name, std::size_t limit, std::string* text) {
   std::unique_ptr<ReadableFile> file;
   Status status = disk.OpenRead(name, &file);
+  if (!status.ok()) return status;
+  return ReadAll(*file, limit, text);
+}
+
+Status ReadAll(ReadableFile& file, std::size_t limit, std::string* text) {
+  Status status;
   char block[4096];
   while (status.ok() && text->size() <= limit) {
     std::size_t got = 0;
-    status = file->Read(block, sizeof block, &got);
+    status = file.Read(block, sizeof block, &got);
     if (got == 0) break;
     text->append(block, got);
   }
-  if (status.ok()) status = file->Close();
+  if (status.ok()) status = file.Close();
   return status;
 }
 

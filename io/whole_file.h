@@ -17,6 +17,9 @@ namespace qaro {
 // the caller can tell a file longer than limit.
 Status ReadWholeFile(Disk& disk, const std::string& name, std::size_t limit, std::string* text);
 
+// The same for a file already open, such as standard input; closes it.
+Status ReadAll(ReadableFile& file, std::size_t limit, std::string* text);
+
 // Creates the named file anew with text in it.
 Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text);
 

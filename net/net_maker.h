@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/made.h"
+
 namespace qaro {
 
 // The colour letters of the faces U, R, F, D, L, B, in that order.
@@ -16,12 +18,9 @@ inline constexpr std::string_view kDefaultFaceLetters = "ARVGPB";
 // What a made net holds in the cells outside the six faces.
 inline constexpr char kFrameCell = '.';
 
-// A made CUBE_IN.TXT, or why it could not be made.
-struct MadeNet {
-  bool ok = false;
-  std::string net;    // nine lines of twelve characters, each with CR LF
-  std::string error;  // Romanian, naming what is wrong and where
-};
+// A made CUBE_IN.TXT (nine lines of twelve characters, each with CR LF), or
+// why it could not be made.
+using MadeNet = Made<std::string>;
 
 // The solved cube in the given letters after the scramble, read as
 // net/scramble.h tells: whole-cube and slice moves take the centres along.
@@ -34,18 +33,14 @@ MadeNet NetFromScramble(std::string_view scramble,
 MadeNet NetFromFacelets(std::string_view facelets,
                         std::string_view face_letters = kDefaultFaceLetters);
 
-// A net text with any line ends (CR LF, LF, CR; a UTF-8 byte order mark dropped),
-// in the CR LF form that qaro reads.
+// A net text with any line ends (CR LF, LF, CR; a UTF-8 byte order mark and a
+// trailing Ctrl-Z dropped), in the CR LF form that qaro reads. Text saved as
+// UTF-16 is named as such.
 MadeNet NetFromText(std::string_view text);
 
-// The facelet string of a net (the inverse of NetFromFacelets), for round
-// trips; a face cell whose letter is none of face_letters gives '?'.
-std::string FaceletsFromNet(std::string_view net,
-                            std::string_view face_letters = kDefaultFaceLetters);
-
-// Empty when face_letters are six different colour letters (V B R A P G, in
-// either case); otherwise the Romanian reason.
-std::string CheckFaceLetters(std::string_view face_letters);
+// Passes when face_letters are six different colour letters (V B R A P G, in
+// either case).
+Made<Passed> CheckFaceLetters(std::string_view face_letters);
 
 }  // namespace qaro
 

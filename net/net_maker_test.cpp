@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/facelets.h"
 #include "tests/support/net_model.h"
 #include "tests/support/output_texts.h"
 
@@ -40,20 +41,20 @@ TEST(NetFromScrambleTest, GivesTheCubeOfTheModel) {
   };
   for (const ScrambleCase& c : cases) {
     MadeNet made = NetFromScramble(c.scramble);
-    ASSERT_TRUE(made.ok) << c.scramble << ": " << made.error;
-    EXPECT_EQ(made.net, ModelNet(c.model)) << c.scramble;
+    ASSERT_TRUE(made.ok()) << c.scramble << ": " << made.reason();
+    EXPECT_EQ(made.value(), ModelNet(c.model)) << c.scramble;
   }
 }
 
 TEST(NetFromScrambleTest, UsesTheGivenLetters) {
   // U R F D L B = V B R A p G, so U L F R B D = V p R B G A.
   MadeNet made = NetFromScramble("R U2 F'", "VBRApG");
-  ASSERT_TRUE(made.ok) << made.error;
-  EXPECT_EQ(made.net, ModelNet("R U2 F'", {'V', 'p', 'R', 'B', 'G', 'A'}));
+  ASSERT_TRUE(made.ok()) << made.reason();
+  EXPECT_EQ(made.value(), ModelNet("R U2 F'", {'V', 'p', 'R', 'B', 'G', 'A'}));
 }
 
 TEST(NetFromScrambleTest, SolvedCubeIsTheDrawnNet) {
-  EXPECT_EQ(NetFromScramble("").net,
+  EXPECT_EQ(NetFromScramble("").value(),
             "...AAA......\r\n...AAA......\r\n...AAA......\r\n"
             "PPPVVVRRRBBB\r\nPPPVVVRRRBBB\r\nPPPVVVRRRBBB\r\n"
             "...GGG......\r\n...GGG......\r\n...GGG......\r\n");
@@ -77,28 +78,28 @@ constexpr FaceletCase kKnownFacelets[] = {
 TEST(NetFromFaceletsTest, PlacesEveryFaceletOnItsCell) {
   for (const FaceletCase& c : kKnownFacelets) {
     MadeNet made = NetFromFacelets(c.facelets);
-    ASSERT_TRUE(made.ok) << c.facelets << ": " << made.error;
-    EXPECT_EQ(made.net, ModelNet(c.turns)) << c.turns;
+    ASSERT_TRUE(made.ok()) << c.facelets << ": " << made.reason();
+    EXPECT_EQ(made.value(), ModelNet(c.turns)) << c.turns;
   }
 }
 
 TEST(NetFromFaceletsTest, RoundTripsThroughTheNet) {
   for (const FaceletCase& c : kKnownFacelets) {
-    EXPECT_EQ(FaceletsFromNet(NetFromFacelets(c.facelets, "GBPVRA").net, "GBPVRA"),
+    EXPECT_EQ(test::FaceletsFromNet(NetFromFacelets(c.facelets, "GBPVRA").value(), "GBPVRA"),
               c.facelets);
   }
   for (const char* scramble : {"R U R' U'", "D' L2 B F' R2 U' F R B2 L' D U2"}) {
-    const std::string net = NetFromScramble(scramble).net;
-    MadeNet again = NetFromFacelets(FaceletsFromNet(net));
-    ASSERT_TRUE(again.ok) << again.error;
-    EXPECT_EQ(again.net, net) << scramble;
+    const std::string net = NetFromScramble(scramble).value();
+    MadeNet again = NetFromFacelets(test::FaceletsFromNet(net));
+    ASSERT_TRUE(again.ok()) << again.reason();
+    EXPECT_EQ(again.value(), net) << scramble;
   }
 }
 
 TEST(FaceletsFromNetTest, MarksCellsOfNoFaceLetter) {
-  std::string net = NetFromScramble("").net;
+  std::string net = NetFromScramble("").value();
   net[3] = 'x';
-  EXPECT_EQ(FaceletsFromNet(net).substr(0, 10), "?UUUUUUUUR");
+  EXPECT_EQ(test::FaceletsFromNet(net).substr(0, 10), "?UUUUUUUUR");
 }
 
 constexpr char kCrLfNet[] =
@@ -129,16 +130,20 @@ TEST(NetFromTextTest, MendsLineEndsAndByteOrderMark) {
   };
   for (const std::string& input : inputs) {
     MadeNet made = NetFromText(input);
-    ASSERT_TRUE(made.ok) << test::Describe(*test::FromFileBytes(kCrLfNet)) << made.error;
-    EXPECT_EQ(made.net, kCrLfNet);
+    ASSERT_TRUE(made.ok()) << test::Describe(*test::FromFileBytes(kCrLfNet)) << made.reason();
+    EXPECT_EQ(made.value(), kCrLfNet);
   }
 }
 
 TEST(NetFromTextTest, KeepsFrameCellsAndLetterCase) {
-  std::string net = NetFromScramble("R").net;
+  std::string net = NetFromScramble("R").value();
   net[0] = '#';
   net[3] = 'a';
-  EXPECT_EQ(NetFromText(net).net, net);
+  EXPECT_EQ(NetFromText(net).value(), net);
+  // A Ctrl-Z among the cells is a cell, even the last one.
+  net[8 * 14 + 11] = '\x1a';
+  EXPECT_EQ(NetFromText(net).value(), net);
+  EXPECT_EQ(NetFromText(net + "\x1a").value(), net);
 }
 
 struct ErrorCase {
@@ -188,9 +193,9 @@ TEST(NetMakerTest, RefusesEveryBadSourceWithItsReason) {
        "Linia 11 este in plus; desfasurata cubului are noua linii"},
   };
   for (const ErrorCase& c : cases) {
-    EXPECT_FALSE(c.made.ok) << c.name;
-    EXPECT_EQ(c.made.net, "") << c.name;
-    EXPECT_EQ(c.made.error, c.error) << c.name;
+    EXPECT_FALSE(c.made.ok()) << c.name;
+    EXPECT_EQ(c.made.value(), "") << c.name;
+    EXPECT_EQ(c.made.reason(), c.error) << c.name;
   }
 }
 

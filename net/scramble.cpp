@@ -120,7 +120,7 @@ void MakeMove(CubeState& cube, const ReadMove& move) {
 
 }  // namespace
 
-std::string ScrambleCube(std::string_view scramble, CubeState& cube) {
+Made<Passed> ScrambleCube(std::string_view scramble, CubeState& cube) {
   std::vector<ReadMove> moves;
   std::size_t i = 0;
   while (i < scramble.size()) {
@@ -133,13 +133,14 @@ std::string ScrambleCube(std::string_view scramble, CubeState& cube) {
     const std::string_view token = scramble.substr(i, end - i);
     ReadMove read{};
     if (!ReadToken(token, read)) {
-      return text::Fill(text::kUnknownTurn, {Printable(token), std::to_string(moves.size() + 1)});
+      return Made<Passed>::Refused(
+          text::Fill(text::kUnknownTurn, {Printable(token), std::to_string(moves.size() + 1)}));
     }
     moves.push_back(read);
     i = end;
   }
   for (const ReadMove& move : moves) MakeMove(cube, move);
-  return {};
+  return Passed{};
 }
 
 }  // namespace qaro

@@ -10,14 +10,15 @@
 #include <string_view>
 
 #include "cube/cube.h"
+#include "net/made.h"
 
 namespace qaro {
 
 // Makes the moves of scramble, separated by blanks or line ends, on cube.
-// Empty when every move was read; otherwise the Romanian reason naming the
-// first move that could not be read and its place counted in moves, and
-// cube is left as it was.
-std::string ScrambleCube(std::string_view scramble, CubeState& cube);
+// Passes when every move was read; otherwise refused with the Romanian
+// reason naming the first move that could not be read and its place counted
+// in moves, and cube is left as it was.
+Made<Passed> ScrambleCube(std::string_view scramble, CubeState& cube);
 
 }  // namespace qaro
 

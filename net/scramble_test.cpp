@@ -31,8 +31,8 @@ std::string ModelNet(std::string_view standard) {
 
 std::string ProductNet(std::string_view scramble) {
   const MadeNet made = NetFromScramble(scramble);
-  EXPECT_TRUE(made.ok) << scramble << ": " << made.error;
-  return made.net;
+  EXPECT_TRUE(made.ok()) << scramble << ": " << made.reason();
+  return made.value();
 }
 
 // Every name a move can have, and how the model writes it.
@@ -161,7 +161,7 @@ TEST(ScrambleReaderTest, AnUnreadableMoveIsNamedWithItsPlaceInMoves) {
   for (const RefusedCase& c : cases) {
     CubeState cube;
     const CubeState before = cube;
-    EXPECT_EQ(ScrambleCube(c.scramble, cube), test::UnknownMoveMessage(c.shown, c.place))
+    EXPECT_EQ(ScrambleCube(c.scramble, cube).reason(), test::UnknownMoveMessage(c.shown, c.place))
         << c.scramble;
     EXPECT_EQ(cube, before) << c.scramble;
   }

@@ -33,8 +33,8 @@ struct RunOutcome {
   std::vector<Position> faulty;
   // kFileFailed: what failed.
   Status status;
-  // The first bytes of the input file (up to 64 KiB), for hints on its form;
-  // empty when it could not be read.
+  // The first bytes of the input file (up to kHintedInputSize), for hints
+  // on its form; empty when it could not be read.
   std::string input_start;
 
   // 0 after a solved cube and after the error exit, 1 after a file failure.

@@ -143,15 +143,19 @@ TEST(MainTest, WriteFailureStopsAllFurtherWriting) {
   outcome.disk.Fail(FileOp::kWrite, "QARO.TMP", ENOSPC);
   RunOn(scrambled, outcome);
   // The log hands its text on when it is closed, after the last sub-step:
-  // the report then holds everything up to its last picture of III.d, and
-  // the page, whose text is handed on after the log's, holds nothing.
+  // the report then holds everything but its closing picture, and the page,
+  // handed what was gathered for it, everything up to the copied log.
   Outcome whole;
   RunOn(scrambled, whole);
   const std::string& full_report = whole.disk.files["Rezolv.txt"];
+  const std::string& full_page = whole.disk.files["Rezolv.htm"];
   ASSERT_EQ(whole.exit_code, 0);
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.disk.files["Rezolv.txt"], full_report.substr(0, full_report.size() - 126));
-  EXPECT_EQ(outcome.disk.files["Rezolv.htm"], "");
+  const std::size_t move_list = full_page.find(test::kMoveListStart);
+  ASSERT_NE(move_list, std::string::npos);
+  EXPECT_EQ(outcome.disk.files["Rezolv.htm"],
+            full_page.substr(0, move_list + test::kMoveListStart.size()));
   EXPECT_EQ(outcome.disk.files["QARO.TMP"], "");
 }
 

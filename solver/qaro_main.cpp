@@ -14,10 +14,14 @@ int main(int argc, char** argv) {
   // Before any file is opened, so that no file of the run takes descriptor
   // 1 and gets the console text.
   qaro::Status descriptors = qaro::OpenClosedStandardDescriptors();
-  if (!descriptors.ok()) {
-    console.Write(descriptors.Message() + "\r\n");
+  // A failure or refusal is said on both: standard output as always, and
+  // standard error for a user whose standard output goes nowhere.
+  auto refuse = [&](const std::string& line) {
+    console.Write(line + "\r\n");
+    errors.Write(line + "\r\n");
     return 1;
-  }
+  };
+  if (!descriptors.ok()) return refuse(descriptors.Message());
   qaro::IgnoreWriteSignals();
   const qaro::CommandLine command_line = qaro::ReadCommandLine(argc, argv);
   if (!command_line.run) {
@@ -25,11 +29,10 @@ int main(int argc, char** argv) {
     errors.Write(command_line.errors);
     return command_line.exit_code;
   }
-  qaro::RunLock lock = qaro::RunLock::Take(qaro::kInputFileName, errors);
+  qaro::RunLock lock = qaro::RunLock::Take(".", errors);
   if (auto shared = qaro::FindSharedFile({qaro::kInputFileName, qaro::kReportFileName,
                                           qaro::kPageFileName, qaro::kLogFileName})) {
-    console.Write(shared->Message() + "\r\n");
-    return 1;
+    return refuse(shared->Message());
   }
   qaro::RealDisk disk;
   const qaro::RunOutcome outcome = qaro::Main(disk, console);

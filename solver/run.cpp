@@ -1,5 +1,6 @@
 #include "solver/run.h"
 
+#include "net/input_hints.h"
 #include "net/net_parser.h"
 #include "page/page.h"
 #include "text/report.h"
@@ -9,12 +10,22 @@ namespace qaro {
 
 namespace {
 
-// Input and log are read in blocks of this size.
-constexpr std::size_t kBlockSize = 1 << 16;
+// Input and log are read in blocks of the size that the hints judge, so that
+// one block of a plain file is the whole start they are given.
+constexpr std::size_t kBlockSize = kHintedInputSize;
 
 }  // namespace
 
-void Run::Fail(const Status& status) { throw FileFailed{status}; }
+void Run::Fail(const Status& status) {
+  // Each file then holds all that the run wrote to it before the failure: a
+  // leading part of a normal run's file, never less. The failed file has
+  // nothing gathered left; a second failure here changes nothing of the
+  // first, which alone is reported.
+  for (GatheredFile* file : {&report_file_, &page_file_, &log_file_}) {
+    if (file->open()) static_cast<void>(file->Flush());
+  }
+  throw FileFailed{status};
+}
 
 Status Run::LoadInput() {
   std::unique_ptr<ReadableFile> file;
@@ -27,8 +38,11 @@ Status Run::LoadInput() {
     status = file->Read(block.get(), kBlockSize, &got);
     if (!status.ok()) return status;
     if (got == 0) break;
-    if (input_start.empty()) input_start.assign(block.get(), got);
-    parser.Feed(std::string_view(block.get(), got));
+    // A FIFO or a slow disk hands the start over in pieces; the hints judge
+    // all the reading rule saw of it, up to their bound.
+    const std::string_view read(block.get(), got);
+    input_start.append(read.substr(0, kHintedInputSize - input_start.size()));
+    parser.Feed(read);
   }
   parser.End();
   status = file->Close();

@@ -91,19 +91,20 @@ class Run {
   // The net, cube, goal and applet codes read from the input; every picture
   // redraws the net's face cells from the cube, its frame stays as read.
   CubeData data;
-  // The first block of the input file, for hints on its form.
+  // The input's first bytes as read, up to the hints' bound, for hints on
+  // its form.
   std::string input_start;
 
  private:
   // Ends a failed file operation's run; does nothing on success. Inline,
   // so that the checks of the hundreds of gathered token writes cost nothing.
-  static void Check(const Status& status) {
+  void Check(const Status& status) {
     if (!status.ok()) Fail(status);
   }
-  [[noreturn]] static void Fail(const Status& status);
+  // Hands every other open file what the run gave it, then ends the run.
+  [[noreturn]] void Fail(const Status& status);
   // Checks the opening of file and starts gathering its text.
-  static void Open(const Status& status, std::unique_ptr<WritableFile>& file,
-                   GatheredFile& gathered);
+  void Open(const Status& status, std::unique_ptr<WritableFile>& file, GatheredFile& gathered);
   void CloseReport();
   // Closes the report and appends the picture of the cube to it.
   void CloseReportAndAppendPicture();

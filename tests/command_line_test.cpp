@@ -192,8 +192,14 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
       {{"--text", "missing.txt", "--culori", "ARVGPB"},
        "Optiunea --culori nu se foloseste cu --text. Folositi qaro-net --help.\r\n", 2},
       {{"--facelets", "x", "R"},
-       "Se da un singur cub: o amestecare, --facelets sau --text. Folositi qaro-net "
-       "--help.\r\n", 2},
+       "Se da un singur cub: o amestecare, --scramble-file, --facelets sau --text. Folositi "
+       "qaro-net --help.\r\n", 2},
+      {{"--scramble-file", "a", "R"},
+       "Se da un singur cub: o amestecare, --scramble-file, --facelets sau --text. Folositi "
+       "qaro-net --help.\r\n", 2},
+      {{"-o", "", "R"}, "Optiunea -o cere un nume de fisier. Folositi qaro-net --help.\r\n", 2},
+      {{"-o", "CUBE_IN.TXT", "--scramble-file", "missing.txt"},
+       test::FileFailureLine("missing.txt", "deschis", ENOENT), 1},
       {{"-o"}, "Optiunea -o cere o valoare. Folositi qaro-net --help.\r\n", 2},
       {{"--verbose", "R"}, "Argument necunoscut: \"--verbose\". Folositi qaro-net --help.\r\n", 2},
       {{}, "Lipseste cubul: dati o amestecare, --facelets SIR sau --text FISIER. Folositi "
@@ -211,12 +217,210 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
   }
 }
 
-TEST(QaroNetTest, HelpNamesTheThreeSources) {
+TEST(QaroNetTest, HelpNamesTheSources) {
   TempDir dir;
   RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {"--help"});
   EXPECT_EQ(run.exit_code, 0);
-  for (const char* option : {"--facelets SIR", "--text FISIER", "--culori LITERE", "-o FISIER"}) {
+  for (const char* option : {"--facelets SIR", "--text FISIER", "--scramble-file FISIER",
+                             "--culori LITERE", "-o FISIER"}) {
     EXPECT_NE(run.console.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace qaro::e2e
+
+namespace qaro::e2e {
+namespace {
+
+// The net of a scramble as qaro-net prints it from the command line.
+std::string PrintedNet(const std::vector<std::string>& arguments) {
+  TempDir dir;
+  RunResult run = RunWith(QARO_NET_BINARY, dir.path(), arguments);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  return run.console;
+}
+
+// A scramble kept in a file, as a script or a timer program writes it: line
+// ends and tabs part the turns, and the file may be standard input.
+TEST(QaroNetTest, AScrambleFileGivesTheNetOfTheTypedScramble) {
+  const struct {
+    const char* name;
+    std::string file;
+    bool from_standard_input;
+    std::vector<std::string> typed;
+  } kCases[] = {
+      {"lines", "R U\nR' U'\n", false, {"R U R' U'"}},
+      {"CR LF and tabs", "F2\tB'\r\nL_  D2\r\n\t", false, {"F2 B' L_ D2"}},
+      {"standard input", "R\nU2\n", true, {"R U2"}},
+      {"colours", "D' L2\nB", false, {"--culori", "GAPVRB", "D' L2 B"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir.File("amestec.txt"), c.file);
+    RunLimits limits;
+    limits.timeout_seconds = 5;
+    std::vector<std::string> arguments = {"--scramble-file",
+                                          c.from_standard_input ? "-" : "amestec.txt"};
+    if (c.typed.size() > 1) arguments.insert(arguments.begin(), {c.typed[0], c.typed[1]});
+    if (c.from_standard_input) limits.standard_input = dir.File("amestec.txt");
+    limits.arguments = arguments;
+    RunResult run = RunQaro(QARO_NET_BINARY, dir.path(), limits);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.console, PrintedNet(c.typed));
+  }
+}
+
+// A source is a file the user names: each that gives no net is refused with
+// its reason and exit 2, and only a failed read is a file failure.
+TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
+  const std::string net = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
+  std::string utf16 = "\xFF\xFE";
+  for (char c : net) utf16 += std::string{c, '\0'};
+  std::string utf16_without_mark;
+  for (char c : net) utf16_without_mark += std::string{c, '\0'};
+  const std::string too_long(65537, '.');
+  const struct {
+    const char* name;
+    const char* option;
+    std::string bytes;
+    std::string errors;
+  } kCases[] = {
+      {"UTF-16 with its mark", "--text", utf16,
+       "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
+       "(ASCII sau UTF-8)\r\n"},
+      {"UTF-16 without a mark", "--text", utf16_without_mark,
+       "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
+       "(ASCII sau UTF-8)\r\n"},
+      {"text past the bound", "--text", too_long,
+       "Fisierul \"sursa\" are peste 65536 octeti; nu este o desfasurata\r\n"},
+      {"scramble past the bound", "--scramble-file", too_long,
+       "Fisierul \"sursa\" are peste 65536 octeti; nu este o amestecare\r\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir.File("sursa"), c.bytes);
+    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {c.option, "sursa", "-o", "CUBE_IN.TXT"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"sursa"});
+  }
+}
+
+// A DOS editor ends the file with Ctrl-Z; the reading rule stops there too.
+TEST(QaroNetTest, TextEndingInCtrlZIsTheNetBeforeIt) {
+  const std::string net = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
+  for (const std::string& text : {net + "\x1a", net + "\x1a\r\n",
+                                  net.substr(0, net.size() - 2) + "\x1a"}) {
+    TempDir dir;
+    WriteFile(dir.File("dos.txt"), text);
+    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {"--text", "dos.txt"});
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_EQ(run.console, net);
+  }
+}
+
+struct ReplaceCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  rlim_t file_size;
+  int exit_code;
+  std::string errors;
+  bool replaced;  // CUBE_IN.TXT holds the new net; else its old bytes
+};
+
+// -o puts the net in place whole or not at all: a write that fails (here at a
+// size limit) leaves the old file as it was, even when it is the source the
+// net was read from, and no fresh file is left beside it.
+TEST(QaroNetTest, OutputFileIsEitherTheOldTextOrTheNew) {
+  const std::string old_net = "\xEF\xBB\xBF" + ReadFile(CaseDir("one_turn_r") + "/CUBE_IN.TXT");
+  const std::string new_net = old_net.substr(3);
+  const ReplaceCase kCases[] = {
+      {"written", {"--text", "CUBE_IN.TXT", "-o", "CUBE_IN.TXT"}, RLIM_INFINITY, 0, "", true},
+      {"own source at a size limit", {"--text", "CUBE_IN.TXT", "-o", "CUBE_IN.TXT"}, 100, 1,
+       test::FileFailureLine("CUBE_IN.TXT", "scris", EFBIG), false},
+      {"scramble at a size limit", {"R", "-o", "CUBE_IN.TXT"}, 50, 1,
+       test::FileFailureLine("CUBE_IN.TXT", "scris", EFBIG), false},
+  };
+  for (const ReplaceCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteFile(dir.File("CUBE_IN.TXT"), old_net);
+    ASSERT_EQ(chmod(dir.File("CUBE_IN.TXT").c_str(), 0640), 0);
+    RunLimits limits;
+    limits.arguments = c.arguments;
+    limits.file_size = c.file_size;
+    RunResult run = RunQaro(QARO_NET_BINARY, dir.path(), limits);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.errors, c.errors);
+    const std::string now = ReadFile(dir.File("CUBE_IN.TXT"));
+    if (c.replaced) {
+      EXPECT_EQ(now, new_net);
+    } else {
+      EXPECT_EQ(now, old_net);
+    }
+    struct stat st;
+    ASSERT_EQ(stat(dir.File("CUBE_IN.TXT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the file keeps its permissions";
+    EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"CUBE_IN.TXT"});
+  }
+}
+
+// A link named with -o stays a link; the file it names gets the net.
+TEST(QaroNetTest, OutputThroughALinkReplacesTheFileItNames) {
+  TempDir dir;
+  ASSERT_EQ(mkdir(dir.File("cuburi").c_str(), 0755), 0);
+  WriteFile(dir.File("cuburi/cub.txt"), "old\r\n");
+  ASSERT_EQ(symlink("cuburi/cub.txt", dir.File("CUBE_IN.TXT").c_str()), 0);
+  RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {"R", "-o", "CUBE_IN.TXT"});
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  char target[64] = {};
+  EXPECT_EQ(readlink(dir.File("CUBE_IN.TXT").c_str(), target, sizeof target - 1), 14);
+  EXPECT_STREQ(target, "cuburi/cub.txt");
+  EXPECT_EQ(ReadFile(dir.File("cuburi/cub.txt")), PrintedNet({"R"}));
+  EXPECT_EQ(Listing(dir.File("cuburi")), std::set<std::string>{"cub.txt"});
+}
+
+}  // namespace
+}  // namespace qaro::e2e
+
+namespace qaro::e2e {
+namespace {
+
+// A net that qaro will stop on is still written as asked, with exit 0, and
+// standard error says what qaro will say and what it means for a real cube:
+// the program's own checks, made on the net in memory, Pas 0 and Phase III.
+TEST(QaroNetTest, SaysWhatQaroWillSayOfANetItStopsOn) {
+  const struct {
+    const char* cube;
+    std::string_view reason;  // empty: qaro solves it
+    std::string_view meaning;
+  } kCases[] = {
+      {"one_turn_r", "", ""},
+      {"two_centres_same_letter", test::kSameColourReason, test::kSameColourMeaning},
+      {"mirrored_corner_ldb", test::kNotACubeReason, test::kNotACubeMeaning},
+      {"one_twisted_corner_ldb", test::kCornerTwistReason, test::kCornerTwistMeaning},
+      {"two_edges_exchanged_ub_rb", test::kEdgePositionReason, test::kEdgePositionMeaning},
+      {"one_flipped_edge_ub", test::kEdgeOrientationReason, test::kEdgeOrientationMeaning},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cube);
+    TempDir dir;
+    const std::string net = ReadFile(CaseDir(c.cube) + "/CUBE_IN.TXT");
+    WriteFile(dir.File("net.txt"), net);
+    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {"--text", "net.txt", "-o", "CUBE_IN.TXT"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.console, "");
+    EXPECT_EQ(run.errors, c.reason.empty() ? std::string()
+                                           : "Atentie: qaro se va opri la acest cub cu \"Eroare\" "
+                                             "si motivul: " + std::string(c.reason) + "\r\n" +
+                                                 std::string(c.meaning) + "\r\n");
+    EXPECT_EQ(ReadFile(dir.File("CUBE_IN.TXT")), net);
   }
 }
 

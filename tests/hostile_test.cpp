@@ -1,18 +1,28 @@
 // Runs in the surroundings that shells, scripts and file systems can give
 // the program: closed standard descriptors, a console nobody reads, a limit
-// on file size, many runs at once in one folder, and output names that are
-// the input or each other. Every setup runs on a cube that is solved and on
-// cubes that Pas 0 and Phase III refuse, and its files are compared with
-// those of a normal run on the same input: the case's expected/ files.
+// on file size, a full device, many runs at once in one folder while the
+// input is replaced by rename or rewritten by qaro-net, an input that
+// arrives in pieces, and output names that are the input or each other,
+// also through links to names that do not exist yet. Every setup runs on a
+// cube that is solved and on cubes that Pas 0 and Phase III refuse, and its
+// files are compared with those of a normal run on the same input: the
+// case's expected/ files. The setups of timing run for rounds enough that
+// the runs of the program before these setups were mended fail them.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +40,9 @@ const char* const kCubes[] = {
 };
 
 const char* const kOutputs[] = {"Rezolv.txt", "Rezolv.htm", "QARO.TMP"};
+// The order in which the run looks at its names: a refusal names the later
+// one of two names of one file.
+const char* const kRunNames[] = {"CUBE_IN.TXT", "Rezolv.txt", "Rezolv.htm", "QARO.TMP"};
 
 // What a setup allows the run to leave, compared with a normal run.
 enum class Outcome {
@@ -37,60 +50,166 @@ enum class Outcome {
   kConsoleLost,     // the files and the exit code; the console reaches no one
   kCutAtSizeLimit,  // heads of the files, the one at the limit and its line
   kRefused,         // nothing but the refusal line: no file touched
+  kReportOnFull,    // the report fails at its first write; standard error says so
 };
 
-// A name in the folder that is a link before the run.
+// What goes on beside the runs.
+enum class Beside {
+  kNothing,
+  kRenames,      // a copy of the input renamed over it after each start
+  kQaroNet,      // qaro-net --text CUBE_IN.TXT -o CUBE_IN.TXT after each start
+  kFifoInParts,  // the input is a FIFO written in two parts
+};
+
+// A name in the folder that is a link before the run; a symbolic link holds
+// target as written.
 struct Link {
-  const char* name = nullptr;
-  const char* target = nullptr;
+  std::string name;
+  std::string target;
   bool hard = false;
 };
 
 struct Setup {
-  const char* name;
+  std::string name;
   Outcome outcome;
   std::set<int> closed = {};
   bool reader_gone = false;
   rlim_t file_size = RLIM_INFINITY;
   int processes = 1;
-  // For kRefused: the output name that is the same file as its target.
-  Link link = {};
+  // Rounds of the whole setup, each in a fresh folder: a fault of timing
+  // shows in some rounds only.
+  int rounds = 1;
+  Beside beside = Beside::kNothing;
+  // Made before the run, in order.
+  std::vector<Link> links = {};
+  // An output that holds kOldOutput before the run.
+  std::string old_output = {};
+  // For kRefused: the two names of one file that the refusal names.
+  std::string shared = {};
+  std::string same_as = {};
 };
 
 void PrintTo(const Setup& setup, std::ostream* out) { *out << setup.name; }
 
-const Setup kSetups[] = {
-    {.name = "stdout_closed", .outcome = Outcome::kConsoleLost, .closed = {1}},
-    {.name = "stdin_stdout_stderr_closed", .outcome = Outcome::kConsoleLost,
-     .closed = {0, 1, 2}},
-    {.name = "stdout_a_pipe_nobody_reads", .outcome = Outcome::kConsoleLost,
-     .reader_gone = true},
-    {.name = "file_size_limit_1000", .outcome = Outcome::kCutAtSizeLimit,
-     .file_size = 1000},
-    {.name = "twenty_runs_at_once", .outcome = Outcome::kNormal, .processes = 20},
-    {.name = "report_links_to_input", .outcome = Outcome::kRefused,
-     .link = {"Rezolv.txt", "CUBE_IN.TXT", false}},
-    {.name = "log_is_hard_link_of_input", .outcome = Outcome::kRefused,
-     .link = {"QARO.TMP", "CUBE_IN.TXT", true}},
-    {.name = "page_links_to_input", .outcome = Outcome::kRefused,
-     .link = {"Rezolv.htm", "CUBE_IN.TXT", false}},
-    {.name = "log_links_to_page", .outcome = Outcome::kRefused,
-     .link = {"QARO.TMP", "Rezolv.htm", false}},
-};
+int RunOrder(const std::string& name) {
+  return static_cast<int>(std::find(std::begin(kRunNames), std::end(kRunNames), name) -
+                          std::begin(kRunNames));
+}
+
+// A refusal of the links: the name later in the run's order is the one
+// named first.
+Setup Refusal(std::string name, std::vector<Link> links, const std::string& a,
+              const std::string& b, std::string old_output = {}) {
+  const bool a_later = RunOrder(a) > RunOrder(b);
+  return {.name = std::move(name), .outcome = Outcome::kRefused, .links = std::move(links),
+          .old_output = std::move(old_output), .shared = a_later ? a : b,
+          .same_as = a_later ? b : a};
+}
+
+std::string Short(const std::string& output) {
+  if (output == "Rezolv.txt") return "report";
+  if (output == "Rezolv.htm") return "page";
+  return "log";
+}
+
+std::vector<Setup> AllSetups() {
+  std::vector<Setup> setups = {
+      {.name = "stdout_closed", .outcome = Outcome::kConsoleLost, .closed = {1}},
+      {.name = "stdin_stdout_stderr_closed", .outcome = Outcome::kConsoleLost,
+       .closed = {0, 1, 2}},
+      {.name = "stdout_a_pipe_nobody_reads", .outcome = Outcome::kConsoleLost,
+       .reader_gone = true},
+      {.name = "file_size_limit_1000", .outcome = Outcome::kCutAtSizeLimit,
+       .file_size = 1000},
+      {.name = "twenty_runs_at_once", .outcome = Outcome::kNormal, .processes = 20},
+      {.name = "runs_while_the_input_is_renamed", .outcome = Outcome::kNormal,
+       .processes = 10, .rounds = 30, .beside = Beside::kRenames},
+      {.name = "runs_while_qaro_net_rewrites_the_input", .outcome = Outcome::kNormal,
+       .processes = 10, .rounds = 30, .beside = Beside::kQaroNet},
+      {.name = "input_a_fifo_written_in_two_parts", .outcome = Outcome::kNormal,
+       .beside = Beside::kFifoInParts},
+      {.name = "stdout_closed_report_on_full_device", .outcome = Outcome::kReportOnFull,
+       .closed = {1}, .links = {{"Rezolv.txt", "/dev/full"}}},
+      Refusal("report_links_to_input", {{"Rezolv.txt", "CUBE_IN.TXT"}}, "Rezolv.txt",
+              "CUBE_IN.TXT"),
+      Refusal("log_is_hard_link_of_input", {{"QARO.TMP", "CUBE_IN.TXT", true}}, "QARO.TMP",
+              "CUBE_IN.TXT"),
+      Refusal("page_links_to_input", {{"Rezolv.htm", "CUBE_IN.TXT"}}, "Rezolv.htm",
+              "CUBE_IN.TXT"),
+      Refusal("log_links_to_page", {{"QARO.TMP", "Rezolv.htm"}}, "QARO.TMP", "Rezolv.htm",
+              "Rezolv.htm"),
+  };
+  // Every output linked to another output that does not exist yet: by one
+  // link, by a chain of two, and through a link to the folder.
+  for (const std::string a : kOutputs) {
+    for (const std::string b : kOutputs) {
+      if (a == b) continue;
+      const std::string pair = Short(a) + "_links_to_missing_" + Short(b);
+      setups.push_back(Refusal(pair, {{a, b}}, a, b));
+      setups.push_back(Refusal(pair + "_through_a_chain", {{"hop", b}, {a, "hop"}}, a, b));
+      setups.push_back(
+          Refusal(pair + "_through_the_folder", {{"here", "."}, {a, "here/" + b}}, a, b));
+    }
+  }
+  return setups;
+}
 
 // What an output that a link points to holds before the run.
 constexpr char kOldOutput[] = "left from an earlier run\r\n";
+// The mtime that every input gets, as the case runner gives it.
+constexpr time_t kInputTime = 1000000000;
 
 bool IsHead(const std::string& part, const std::string& whole) {
   return whole.compare(0, part.size(), part) == 0;
 }
 
-void MakeLink(const std::string& dir, const Link& link) {
-  const std::string path = dir + "/" + link.name;
-  if (std::string(link.target) != "CUBE_IN.TXT") WriteFile(dir + "/" + link.target, kOldOutput);
-  int made = link.hard ? ::link((dir + "/" + link.target).c_str(), path.c_str())
-                       : symlink(link.target, path.c_str());
-  ASSERT_EQ(made, 0) << path << ": " << errno;
+void MakeLinks(const std::string& dir, const Setup& setup) {
+  if (!setup.old_output.empty()) WriteFile(dir + "/" + setup.old_output, kOldOutput);
+  for (const Link& link : setup.links) {
+    const std::string path = dir + "/" + link.name;
+    int made = link.hard ? ::link((dir + "/" + link.target).c_str(), path.c_str())
+                         : symlink(link.target.c_str(), path.c_str());
+    ASSERT_EQ(made, 0) << path << ": " << errno;
+  }
+}
+
+// The input's bytes renamed over it, with the input's mtime, as sed -i and
+// an editor's atomic save do.
+void RenameOverInput(const std::string& dir, const std::string& bytes) {
+  const std::string fresh = dir + "/CUBE_IN.TXT.new";
+  WriteFile(fresh, bytes);
+  struct timespec times[2] = {{kInputTime, 0}, {kInputTime, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, fresh.c_str(), times, 0), 0) << errno;
+  ASSERT_EQ(rename(fresh.c_str(), (dir + "/CUBE_IN.TXT").c_str()), 0) << errno;
+}
+
+// qaro-net writes the input anew from itself, the command that the byte
+// order mark's hint suggests.
+void RewriteWithQaroNet(const std::string& dir) {
+  RunLimits limits;
+  limits.arguments = {"--text", "CUBE_IN.TXT", "-o", "CUBE_IN.TXT"};
+  const RunResult made = RunQaro(QARO_NET_BINARY, dir, limits);
+  EXPECT_EQ(made.exit_code, 0) << made.errors;
+}
+
+// Feeds the FIFO: its first line, a pause long enough for the run's first
+// read to return with it alone, then the rest.
+void FeedInParts(const std::string& dir, const std::string& bytes,
+                 const std::atomic<bool>& done) {
+  const std::string fifo = dir + "/CUBE_IN.TXT";
+  int fd = -1;
+  while (fd < 0 && !done) {
+    fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (fd < 0) return;
+  fcntl(fd, F_SETFL, 0);
+  const std::size_t first_line = bytes.find('\n') + 1;
+  EXPECT_EQ(write(fd, bytes.data(), first_line), static_cast<ssize_t>(first_line));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::size_t rest = bytes.size() - first_line;
+  EXPECT_EQ(write(fd, bytes.data() + first_line, rest), static_cast<ssize_t>(rest));
+  close(fd);
 }
 
 CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& normal) {
@@ -101,41 +220,73 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
   run.limits.stdout_reader_gone = setup.reader_gone;
   run.limits.file_size = setup.file_size;
   run.processes = setup.processes;
+  const std::string input = ReadFile(run.case_dir + "/CUBE_IN.TXT");
+  switch (setup.beside) {
+    case Beside::kNothing:
+      break;
+    case Beside::kRenames:
+      run.between = [input](const std::string& dir, int) { RenameOverInput(dir, input); };
+      break;
+    case Beside::kQaroNet:
+      run.between = [](const std::string& dir, int) { RewriteWithQaroNet(dir); };
+      run.input_rewritten = true;
+      break;
+    case Beside::kFifoInParts:
+      run.input_fifo = true;
+      run.alongside = [input](const std::string& dir, const std::atomic<bool>& done) {
+        FeedInParts(dir, input, done);
+      };
+      break;
+  }
+  for (const Link& link : setup.links) run.left_alone.insert(link.name);
+  if (!setup.old_output.empty()) run.left_alone.insert(setup.old_output);
+  if (!setup.links.empty() || !setup.old_output.empty()) {
+    run.prepare = [setup](const std::string& dir) { MakeLinks(dir, setup); };
+  }
   Expected expected = normal;
   switch (setup.outcome) {
     case Outcome::kNormal:
       // A run that waited long for the others may say so.
-      expected.errors_allowed = std::string(test::kWaitNotice) + expected.errors;
+      expected.errors_allowed = std::string(test::kWaitNotice) + *expected.errors;
       break;
     case Outcome::kConsoleLost:
       expected.console = "";
-      if (setup.closed.count(2) != 0) expected.errors.clear();
+      if (setup.closed.count(2) != 0) expected.errors = "";
       break;
     case Outcome::kCutAtSizeLimit:
       expected.exit_code = 1;
       expected.console.reset();
-      // A file fails before any stop of the solver, so no reason is given.
-      expected.errors.clear();
+      expected.errors.reset();
       run.left_alone.insert(std::begin(kOutputs), std::end(kOutputs));
       break;
     case Outcome::kRefused:
       expected.exit_code = 1;
-      expected.console = test::SameFileLine(setup.link.name, setup.link.target);
-      expected.errors.clear();
+      expected.console = test::SameFileLine(setup.shared, setup.same_as);
+      expected.errors = expected.console;
       expected.files.clear();
-      run.left_alone = {setup.link.name, setup.link.target};
-      run.prepare = [link = setup.link](const std::string& dir) { MakeLink(dir, link); };
+      break;
+    case Outcome::kReportOnFull:
+      // The report's first stretch fails before any stop of the solver.
+      expected.exit_code = 1;
+      expected.console = "";
+      expected.errors = test::FileFailureLine("Rezolv.txt", "scris", ENOSPC);
+      expected.files.clear();
       break;
   }
   run.expected = expected;
   return run;
 }
 
-// The run stopped at the first write past the limit: one file holds exactly
-// the limit's bytes of its normal self, the others are heads of theirs, and
-// the console is a head of the normal one and then the failure's line.
+// The run stopped at the first write past the limit: standard error names
+// it, its file holds exactly the limit's bytes of its normal self, the
+// others are heads of theirs, and the console is a head of the normal one
+// and then the failure's line.
 void CheckCutAtLimit(const CaseOutcome& outcome, const Expected& normal, size_t limit) {
   std::string at_limit;
+  for (const char* name : kOutputs) {
+    if (outcome.run.errors == test::FileFailureLine(name, "scris", EFBIG)) at_limit = name;
+  }
+  ASSERT_NE(at_limit, "") << "standard error names no output: " << outcome.run.errors;
   for (const char* name : kOutputs) {
     const std::string path = outcome.dir->File(name);
     if (access(path.c_str(), F_OK) != 0) continue;
@@ -144,12 +295,8 @@ void CheckCutAtLimit(const CaseOutcome& outcome, const Expected& normal, size_t 
     ASSERT_NE(whole, normal.files.end()) << name << " must not be created";
     EXPECT_TRUE(IsHead(bytes, whole->second))
         << name << ": " << FirstDifference(whole->second, bytes);
-    if (bytes.size() == limit && whole->second.size() > limit) {
-      EXPECT_EQ(at_limit, "") << "both " << at_limit << " and " << name << " are at the limit";
-      at_limit = name;
-    }
+    if (name == at_limit) EXPECT_EQ(bytes.size(), limit) << name;
   }
-  ASSERT_NE(at_limit, "") << "no file is at the limit";
   const std::string line = test::FileFailureLine(at_limit, "scris", EFBIG);
   const std::string& console = outcome.run.console;
   ASSERT_GE(console.size(), line.size()) << console;
@@ -160,22 +307,24 @@ void CheckCutAtLimit(const CaseOutcome& outcome, const Expected& normal, size_t 
 
 // The links are as the test made them, and an output they point to keeps
 // its old bytes.
-void CheckLinkKept(const CaseOutcome& outcome, const Link& link) {
-  const std::string path = outcome.dir->File(link.name);
-  const std::string target = outcome.dir->File(link.target);
-  if (link.hard) {
-    struct stat of_link, of_target;
-    ASSERT_EQ(stat(path.c_str(), &of_link), 0) << path;
-    ASSERT_EQ(stat(target.c_str(), &of_target), 0) << target;
-    EXPECT_EQ(of_link.st_ino, of_target.st_ino) << link.name << " is no longer a hard link";
-  } else {
-    char read[PATH_MAX];
-    ssize_t length = readlink(path.c_str(), read, sizeof read);
-    EXPECT_EQ(length < 0 ? "(no link)" : std::string(read, static_cast<size_t>(length)),
-              link.target);
+void CheckLinksKept(const CaseOutcome& outcome, const Setup& setup) {
+  for (const Link& link : setup.links) {
+    const std::string path = outcome.dir->File(link.name);
+    if (link.hard) {
+      const std::string target = outcome.dir->File(link.target);
+      struct stat of_link, of_target;
+      ASSERT_EQ(stat(path.c_str(), &of_link), 0) << path;
+      ASSERT_EQ(stat(target.c_str(), &of_target), 0) << target;
+      EXPECT_EQ(of_link.st_ino, of_target.st_ino) << link.name << " is no longer a hard link";
+    } else {
+      char read[PATH_MAX];
+      ssize_t length = readlink(path.c_str(), read, sizeof read);
+      EXPECT_EQ(length < 0 ? "(no link)" : std::string(read, static_cast<size_t>(length)),
+                link.target);
+    }
   }
-  if (std::string(link.target) != "CUBE_IN.TXT") {
-    EXPECT_EQ(ReadFile(target), kOldOutput);
+  if (!setup.old_output.empty()) {
+    EXPECT_EQ(ReadFile(outcome.dir->File(setup.old_output)), kOldOutput);
   }
 }
 
@@ -184,16 +333,22 @@ class HostileTest : public testing::TestWithParam<std::tuple<Setup, const char*>
 TEST_P(HostileTest, LeavesWhatANormalRunLeaves) {
   const auto& [setup, cube] = GetParam();
   const Expected normal = ExpectedOf(CaseDir(cube));
-  CaseOutcome outcome = RunCase(MakeRun(setup, cube, normal));
-  EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
-  if (setup.outcome == Outcome::kCutAtSizeLimit) CheckCutAtLimit(outcome, normal, setup.file_size);
-  if (setup.outcome == Outcome::kRefused) CheckLinkKept(outcome, setup.link);
+  for (int round = 1; round <= setup.rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    CaseOutcome outcome = RunCase(MakeRun(setup, cube, normal));
+    EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
+    if (setup.outcome == Outcome::kCutAtSizeLimit) {
+      CheckCutAtLimit(outcome, normal, setup.file_size);
+    }
+    CheckLinksKept(outcome, setup);
+    if (testing::Test::HasFailure()) break;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Setups, HostileTest, testing::Combine(testing::ValuesIn(kSetups), testing::ValuesIn(kCubes)),
+    Setups, HostileTest, testing::Combine(testing::ValuesIn(AllSetups()), testing::ValuesIn(kCubes)),
     [](const testing::TestParamInfo<std::tuple<Setup, const char*>>& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+      return std::get<0>(info.param).name + "_" + std::get<1>(info.param);
     });
 
 }  // namespace

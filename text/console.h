@@ -44,6 +44,10 @@ inline constexpr std::string_view kFileCreated = "creat";
 inline constexpr std::string_view kFileRead = "citit";
 inline constexpr std::string_view kFileWritten = "scris";
 inline constexpr std::string_view kFileClosed = "inchis";
+inline constexpr std::string_view kFileReplaced = "inlocuit";
+
+// How a failure names standard input, which has no file name.
+inline constexpr std::string_view kStandardInputName = "<intrarea standard>";
 
 // Two names of the run, {1} and the earlier {2}, are one file.
 inline constexpr std::string_view kSharedFile =

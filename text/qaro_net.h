@@ -13,6 +13,7 @@ namespace qaro::text {
 inline constexpr std::string_view kQaroNetUsage =
     "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
     "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
+    "          qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
     "          qaro-net [-o FISIER] --text FISIER\r\n"
     "\r\n"
     "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
@@ -25,6 +26,9 @@ inline constexpr std::string_view kQaroNetUsage =
     "                   pentru doua, de exemplu \"R U R' U'\"\r\n"
     "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
     "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
+    "  --scramble-file FISIER\r\n"
+    "                   amestecarea citita din fisier (- pentru intrarea\r\n"
+    "                   standard); capetele de linie si tab-urile despart mutari\r\n"
     "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
     "  --culori LITERE  culorile fetelor U R F D L B (implicit ARVGPB)\r\n"
     "  -o FISIER        scrie in fisier in loc de ecran\r\n"
@@ -33,9 +37,10 @@ inline constexpr std::string_view kQaroNetUsage =
 // A refusal of the arguments: {1} is one of the reasons below.
 inline constexpr std::string_view kQaroNetRefusal = "{1}. Folositi qaro-net --help.";
 inline constexpr std::string_view kOneCubeOnly =
-    "Se da un singur cub: o amestecare, --facelets sau --text";
+    "Se da un singur cub: o amestecare, --scramble-file, --facelets sau --text";
 // {1} the option.
 inline constexpr std::string_view kOptionWantsValue = "Optiunea {1} cere o valoare";
+inline constexpr std::string_view kEmptyOutputName = "Optiunea -o cere un nume de fisier";
 // {1} the argument.
 inline constexpr std::string_view kUnknownArgument = "Argument necunoscut: \"{1}\"";
 inline constexpr std::string_view kNoCube =
@@ -44,6 +49,8 @@ inline constexpr std::string_view kLettersWithText = "Optiunea --culori nu se fo
 // {1} the file, {2} the largest size read.
 inline constexpr std::string_view kTextTooLarge =
     "Fisierul \"{1}\" are peste {2} octeti; nu este o desfasurata";
+inline constexpr std::string_view kScrambleTooLarge =
+    "Fisierul \"{1}\" are peste {2} octeti; nu este o amestecare";
 
 // A scramble's move that is none of the known ones: {1} the move, {2} its
 // place, counted in moves from 1.
@@ -75,6 +82,15 @@ inline constexpr std::string_view kUnknownColour =
 // {1} the letter, {2} and {3} the positions where it stands.
 inline constexpr std::string_view kColourTwice = "Culoarea {1} apare de doua ori (pozitiile {2} si {3})";
 
+// Said of a net that qaro will stop on, before the meaning of the stop: {1}
+// the reason qaro will give.
+inline constexpr std::string_view kStopForeseen =
+    "Atentie: qaro se va opri la acest cub cu \"Eroare\" si motivul: {1}";
+
+// A net text saved two bytes to a character.
+inline constexpr std::string_view kUtf16Text =
+    "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
+    "(ASCII sau UTF-8)";
 // A net text: {1} its number of lines.
 inline constexpr std::string_view kTooFewLines =
     "Textul are doar {1} linii; desfasurata cubului are noua linii de cate douasprezece "

@@ -74,6 +74,7 @@ const std::vector<E2eCase> kCases = {
     {"io_log_is_directory", K::kFileFailure, O::kDirectory, "QARO.TMP"},
     {"io_report_on_full_device", K::kFileFailure, O::kFullDevice, "Rezolv.txt"},
     {"io_page_on_full_device", K::kFileFailure, O::kFullDevice, "Rezolv.htm"},
+    {"io_page_on_full_device_after_last_moves", K::kFileFailure, O::kFullDevice, "Rezolv.htm"},
     {"io_log_on_full_device", K::kFileFailure, O::kFullDevice, "QARO.TMP"},
     {"io_size_limit_in_start_picture", K::kFileFailure, O::kSizeLimit, "Rezolv.txt"},
     {"io_size_limit_in_page_head", K::kFileFailure, O::kSizeLimit, "Rezolv.txt"},

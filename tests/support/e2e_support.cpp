@@ -123,7 +123,8 @@ std::string LineFrom(std::string_view text, size_t start) {
 
 [[noreturn]] void StartChild(const std::string& binary, const std::string& dir,
                              const RunLimits& limits, int out, int err) {
-  int in = open("/dev/null", O_RDONLY);
+  int in = open(limits.standard_input.empty() ? "/dev/null" : limits.standard_input.c_str(),
+                O_RDONLY);
   if (chdir(dir.c_str()) != 0 || in < 0) _exit(126);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
@@ -262,8 +263,9 @@ void CheckEnd(const Expected& expected, const RunResult& run,
     std::string console = FirstDifference(*expected.console, run.console);
     if (!console.empty()) problems.push_back("console: " + console);
   }
-  if (expected.errors_allowed.empty() || run.errors != expected.errors_allowed) {
-    const std::string errors = FirstDifference(expected.errors, run.errors);
+  if (expected.errors &&
+      (expected.errors_allowed.empty() || run.errors != expected.errors_allowed)) {
+    const std::string errors = FirstDifference(*expected.errors, run.errors);
     if (!errors.empty()) problems.push_back("standard error: " + errors);
   }
 }
@@ -311,14 +313,14 @@ void SetInputTime(const std::string& path) {
   if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) Fail("cannot set times of " + path);
 }
 
-void CheckInput(const std::string& source, const std::string& path,
+void CheckInput(const std::string& source, const std::string& path, bool rewritten,
                 std::vector<std::string>& problems) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     problems.push_back("the input file is gone or no longer a regular file");
     return;
   }
-  if (st.st_mtim.tv_sec != kInputTime || st.st_mtim.tv_nsec != 0) {
+  if (!rewritten && (st.st_mtim.tv_sec != kInputTime || st.st_mtim.tv_nsec != 0)) {
     problems.push_back("the input file's mtime changed");
   }
   if (!SameContent(source, path)) problems.push_back("the input file's bytes changed");
@@ -367,18 +369,28 @@ CaseOutcome RunCase(const CaseRun& request) {
   bool has_input = Exists(source);
   if (!has_input && !request.input_from.empty()) Fail("no input at " + source);
   std::string input = outcome.dir->File(kInputName);
-  if (has_input) {
+  if (request.input_fifo) {
+    if (mkfifo(input.c_str(), 0600) != 0) Fail("cannot make the FIFO " + input);
+  } else if (has_input) {
     CopyFile(source, input);
     SetInputTime(input);
   }
   if (request.prepare) request.prepare(dir);
   const Expected expected = request.expected ? *request.expected : ExpectedOf(request.case_dir);
+  std::atomic<bool> done{false};
+  std::thread alongside;
+  if (request.alongside) alongside = std::thread(request.alongside, dir, std::cref(done));
   std::vector<Started> runs;
   for (int i = 0; i < request.processes; ++i) {
     runs.push_back(Start(request.binary, dir, request.limits));
+    if (request.between && i + 1 < request.processes) request.between(dir, i + 1);
   }
-  for (size_t i = 0; i < runs.size(); ++i) {
-    RunResult result = Finish(runs[i]);
+  std::vector<RunResult> results;
+  for (const Started& started : runs) results.push_back(Finish(started));
+  done = true;
+  if (alongside.joinable()) alongside.join();
+  for (size_t i = 0; i < results.size(); ++i) {
+    const RunResult& result = results[i];
     std::vector<std::string> problems;
     CheckEnd(expected, result, request.limits, problems);
     for (const std::string& problem : problems) {
@@ -389,7 +401,14 @@ CaseOutcome RunCase(const CaseRun& request) {
   }
   CheckOutputs(expected, dir, request.left_alone, outcome.problems);
   CheckListing(dir, request.left_alone, has_input, outcome.problems);
-  if (has_input) CheckInput(source, input, outcome.problems);
+  struct stat st;
+  if (request.input_fifo) {
+    if (lstat(input.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) {
+      outcome.problems.push_back("the input is no longer a FIFO");
+    }
+  } else if (has_input) {
+    CheckInput(source, input, request.input_rewritten, outcome.problems);
+  }
   return outcome;
 }
 

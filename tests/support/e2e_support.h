@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ struct RunLimits {
   bool stdout_reader_gone = false;
   // The command line after the program's name; none for a user's plain run.
   std::vector<std::string> arguments;
+  // When set, the file that standard input reads instead of /dev/null.
+  std::string standard_input;
 };
 
 struct RunResult {
@@ -74,8 +77,8 @@ struct Expected {
   int exit_code = 0;
   // Standard output, exactly; unset when the caller checks it itself.
   std::optional<std::string> console;
-  // Standard error, exactly.
-  std::string errors;
+  // Standard error, exactly; unset when the caller checks it itself.
+  std::optional<std::string> errors = std::string();
   // When not empty, what standard error may hold instead of errors.
   std::string errors_allowed;
   // The exact bytes of each output file; an output not named here must not
@@ -102,6 +105,17 @@ struct CaseRun {
   // How many runs start at once in the directory; each must end as
   // expected, and the files are checked once all have ended.
   int processes = 1;
+  // When set, called with the directory and the run's number after each
+  // run but the last has started, while the runs go on.
+  std::function<void(const std::string& dir, int started)> between;
+  // When set, runs in a thread of its own from before the first run starts
+  // until every run has ended, when done becomes true.
+  std::function<void(const std::string& dir, const std::atomic<bool>& done)> alongside;
+  // The input is a FIFO, which alongside feeds; it must still be one after.
+  bool input_fifo = false;
+  // Something beside the runs writes the input anew: its bytes must stay
+  // those of the case, its mtime may change.
+  bool input_rewritten = false;
 };
 
 struct CaseOutcome {

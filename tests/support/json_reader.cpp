@@ -189,7 +189,7 @@ class Reader {
       if (pos_ >= text_.size() || text_[pos_++] != ':') return false;
       JsonValue value;
       if (!Value(value)) return false;
-      out.members.emplace_back(std::move(key), std::move(value));
+      out.members.push_back({std::move(key), std::move(value)});
       Blanks();
       if (pos_ >= text_.size()) return false;
       if (text_[pos_++] == '}') return true;

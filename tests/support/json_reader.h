@@ -22,7 +22,10 @@ struct JsonValue {
   // A string's characters in UTF-8.
   std::string utf8;
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;
+  // One member of an object. Declared here and defined below: a vector of a
+  // pair holding the enclosing type does not compile with clang's checks.
+  struct Member;
+  std::vector<Member> members;
 
   // The member named key; a null value when there is none.
   const JsonValue& operator[](std::string_view key) const;
@@ -30,6 +33,11 @@ struct JsonValue {
   const JsonValue& operator[](std::size_t index) const;
   // True when the object has a member named key.
   bool Has(std::string_view key) const;
+};
+
+struct JsonValue::Member {
+  std::string first;
+  JsonValue second;
 };
 
 // The value of text, or nothing when text is not exactly one JSON value.

@@ -27,6 +27,22 @@ inline constexpr std::string_view kEdgePositionMessage =
 inline constexpr std::string_view kEdgeOrientationMessage =
     "Muchiile din ultima fat&atilde; nu pot fi orientate. Singura optiune: <a href=\"desfa.htm\">desf&atilde; cubul</a>";
 
+// Pas 0 found two centres of one colour: the reason on standard error.
+inline constexpr std::string_view kSameColourReason =
+    "Eroare PAS 0: exista doua fete care au aceeasi culoare";
+// Pas 0 found stickers that make no cube: the reason on standard error.
+inline constexpr std::string_view kNotACubeReason =
+    "Eroare PAS 0: Datele din fisierul de intrare nu reprezinta o permutare a cubului Rubik";
+// III.b cannot twist the back corners: the reason on standard error.
+inline constexpr std::string_view kCornerTwistReason =
+    "Colturile ultimei fete nu pot fi orientate. Singura optiune: desf\303\243 cubul";
+// III.c cannot place the back edges: the reason on standard error.
+inline constexpr std::string_view kEdgePositionReason =
+    "Muchiile din fata final\303\243 nu pot fi pozitionate. Singura optiune: desf\303\243 cubul";
+// III.d cannot flip the back edges: the reason on standard error.
+inline constexpr std::string_view kEdgeOrientationReason =
+    "Muchiile din ultima fat\303\243 nu pot fi orientate. Singura optiune: desf\303\243 cubul";
+
 // The word of the stop whose message is kSameColourMessage.
 inline constexpr std::string_view kSameColourWord =
     "centre-la-fel";

@@ -8,6 +8,7 @@
 #include "io/memory_disk.h"
 #include "net/net_maker.h"
 #include "net/net_parser.h"
+#include "solver/foresight.h"
 #include "solver/main.h"
 #include "solver/run.h"
 #include "solver/steps.h"
@@ -132,10 +133,10 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
 }
 
 std::string MadeNetAnswer(const MadeNet& made) {
-  std::string out = std::string("{\"ok\":") + (made.ok ? "true" : "false") + ",";
-  AppendField(out, "net", made.net);
+  std::string out = std::string("{\"ok\":") + (made.ok() ? "true" : "false") + ",";
+  AppendField(out, "net", made.ok() ? std::string_view(made.value()) : std::string_view());
   out.push_back(',');
-  AppendField(out, "error", made.error);
+  AppendField(out, "error", made.reason());
   out.push_back('}');
   return out;
 }
@@ -202,8 +203,7 @@ std::string SolveAnswer(std::string_view input) {
 }
 
 std::string NetCheckAnswer(std::string_view input) {
-  MemoryRun run(input);
-  const Stop stop = run.outcome.stop;
+  const Stop stop = ForeseenStop(input);
   NetGrid grid = ParseNet(input);
   NetCheck check = CheckNet(grid, stop != Stop::kSameCentres);
   std::string rows;

@@ -122,7 +122,7 @@ TEST_P(SolveAnswerTest, NamesTheStopAndGivesTheNativeDiagnosisAndTheFilesWritten
   EXPECT_EQ(answer["message"].text, stop.message);
   EXPECT_EQ(answer["meaning"].utf8, stop.meaning);
   EXPECT_EQ(answer["end"].text, stop.word.empty() ? "rezolvat" : "oprit");
-  EXPECT_EQ(e2e::FirstDifference(expected.errors, answer["diagnosis"].text), "");
+  EXPECT_EQ(e2e::FirstDifference(*expected.errors, answer["diagnosis"].text), "");
 
   std::vector<std::string> written;
   for (const JsonValue& name : answer["written"].items) written.push_back(name.text);

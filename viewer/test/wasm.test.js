@@ -12,6 +12,7 @@ const { spawn } = require('node:child_process');
 const Bridge = require('../core-bridge.js');
 const QaroCore = require('../qaro-core.js');
 const { KINDS, input } = require('./support/inputs.js');
+const FACTS = require('./support/facts.json');
 const { QARO_BIN, SKIP_REASON, OUTPUTS } = require('./support/program.js');
 
 const COUNT = 2100;
@@ -75,8 +76,13 @@ test(`WebAssembly and native runs agree byte for byte on ${COUNT} inputs`, { ski
     const want = native[c.n];
     const got = core.solve(c.bytes);
     const label = `input ${c.n} (${c.kind})`;
-    // The native program gives the reason of a stop on standard error first.
-    if (got.end === 'oprit') assert.ok(want.stderr.startsWith(got.message + '\r\n'), label);
+    // The native program gives the reason of a stop on standard error first,
+    // as the text of the page's message without its markup, in UTF-8.
+    if (got.end === 'oprit') {
+      const stop = Object.values(FACTS.messages).find((m) => m.page === got.message);
+      const reason = Buffer.from(stop.text, 'utf8').toString('latin1');
+      assert.ok(want.stderr.startsWith(reason + '\r\n'), label);
+    }
     // The core's diagnosis is that standard error, and it names the files left.
     assert.equal(got.diagnosis, want.stderr, label);
     assert.deepEqual(got.written, OUTPUTS.filter((name) => want.files[name] !== undefined), label);
