@@ -2,21 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "scan/balanced_assignment.h"
+#include "viewer/core/net_check.h"
 
 namespace qaro::scan {
 
 namespace {
 
-// The colour letters of the net in the page's palette order.
-constexpr char kLetters[] = "VBRAPG";
+// The colours are the palette's, in its order; A (alb) is the white.
+constexpr std::string_view kLetters = kPaletteLetters;
 constexpr int kWhite = 3;
 constexpr int kColours = 6;
+static_assert(kLetters.size() == kColours && kLetters[kWhite] == 'A');
 
 // Typical sticker colours of real cubes in daylight, as sRGB bytes, in the
-// palette order: verde, albastru, rosu, alb, portocaliu, galben.
+// palette's order: verde, albastru, rosu, alb, portocaliu, galben.
 constexpr Rgb kReference[kColours] = {{10, 155, 75},  {5, 75, 180},   {195, 25, 45},
                                       {240, 240, 235}, {255, 100, 15}, {250, 215, 30}};
 
@@ -27,6 +30,10 @@ constexpr double kLightnessWeight = 0.5;
 // A sticker is doubtful when its colour is within this much (CIELAB
 // units) as close to another centre's colour as to its own.
 constexpr double kDoubtMargin = 8;
+
+// Rounds of deciding: the first against the centres, then each against the
+// classes found, after each face's own light is evened out with them.
+constexpr int kRounds = 3;
 
 double Distance(const Lab& x, const Lab& y) {
   double dl = kLightnessWeight * (x.l - y.l), da = x.a - y.a, db = x.b - y.b;
@@ -80,6 +87,99 @@ CentreNaming NameCentres(const std::array<Linear, kColours>& centres) {
   return best;
 }
 
+// Each sticker's class (a scan face's centre) and whether it was nearly as
+// close to another.
+struct Assignment {
+  std::array<int, kStickers> class_of{};
+  std::array<bool, kStickers> doubtful{};
+};
+
+// The centres are their own classes; the other 48 stickers share out eight
+// per class with the least total distance.
+Assignment Assign(const std::array<Lab, kStickers>& seen, const std::array<Lab, kColours>& classes) {
+  std::vector<int> others;
+  for (int i = 0; i < kStickers; ++i)
+    if (i % 9 != 4) others.push_back(i);
+  std::vector<std::vector<double>> cost(others.size(), std::vector<double>(kColours));
+  for (std::size_t n = 0; n < others.size(); ++n)
+    for (int k = 0; k < kColours; ++k) cost[n][k] = Distance(seen[others[n]], classes[k]);
+  std::vector<int> chosen = BalancedAssignment(cost);
+  Assignment assignment;
+  for (int f = 0; f < kColours; ++f) assignment.class_of[CentreIndex(f)] = f;
+  std::vector<int> nearest(others.size());
+  for (std::size_t n = 0; n < others.size(); ++n) {
+    assignment.class_of[others[n]] = chosen[n];
+    double nearest_other = INFINITY;
+    nearest[n] = chosen[n];
+    for (int k = 0; k < kColours; ++k) {
+      if (k != chosen[n]) nearest_other = std::min(nearest_other, cost[n][k]);
+      if (cost[n][k] < cost[n][nearest[n]]) nearest[n] = k;
+    }
+    assignment.doubtful[others[n]] = nearest_other - cost[n][chosen[n]] < kDoubtMargin;
+  }
+  // When the balance moved a sticker out of the colour it looks like, one
+  // sticker that looks like that colour is something else: the one least
+  // like it is outlined too.
+  for (std::size_t n = 0; n < others.size(); ++n) {
+    if (nearest[n] == chosen[n]) continue;
+    std::size_t least_like = n;
+    for (std::size_t m = 0; m < others.size(); ++m)
+      if (chosen[m] == nearest[n] && (least_like == n || cost[m][nearest[n]] > cost[least_like][nearest[n]]))
+        least_like = m;
+    assignment.doubtful[others[least_like]] = true;
+  }
+  return assignment;
+}
+
+// The mean light of each class's stickers.
+std::array<Linear, kColours> ClassMeans(const std::array<Linear, kStickers>& light,
+                                        const std::array<int, kStickers>& class_of) {
+  std::array<Linear, kColours> means{};
+  std::array<int, kColours> count{};
+  for (int i = 0; i < kStickers; ++i) {
+    Linear& m = means[class_of[i]];
+    m.r += light[i].r, m.g += light[i].g, m.b += light[i].b;
+    ++count[class_of[i]];
+  }
+  for (int k = 0; k < kColours; ++k) {
+    double n = std::max(1, count[k]);
+    means[k] = {means[k].r / n, means[k].g / n, means[k].b / n};
+  }
+  return means;
+}
+
+// What one channel of face f is to be multiplied by: the weighted median of
+// its stickers' ratios to their classes' means. A channel a sticker hardly
+// has (the blue of yellow) says little and weighs little; a clipped one
+// says nothing. The median leaves a sticker put in the wrong class out.
+double ChannelGain(const std::array<double, 9>& seen, const std::array<double, 9>& meant) {
+  constexpr double kClipped = 0.99;
+  std::array<std::pair<double, double>, 9> ratios{};  // ratio, weight
+  double total = 0;
+  for (int i = 0; i < 9; ++i) {
+    double weight = seen[i] >= kClipped || seen[i] <= 0 ? 0 : std::min(seen[i], meant[i]);
+    ratios[i] = {weight > 0 ? meant[i] / seen[i] : 1, weight};
+    total += weight;
+  }
+  if (total <= 0) return 1;
+  std::sort(ratios.begin(), ratios.end());
+  double sum = 0;
+  for (const auto& [ratio, weight] : ratios)
+    if ((sum += weight) >= total / 2) return ratio;
+  return 1;
+}
+
+Linear FaceGains(const std::array<Linear, kStickers>& light, const std::array<int, kStickers>& class_of,
+                 const std::array<Linear, kColours>& means, int f) {
+  std::array<double, 9> r{}, g{}, b{}, mr{}, mg{}, mb{};
+  for (int i = 0; i < 9; ++i) {
+    const Linear& c = light[9 * f + i];
+    const Linear& m = means[class_of[9 * f + i]];
+    r[i] = c.r, g[i] = c.g, b[i] = c.b, mr[i] = m.r, mg[i] = m.g, mb[i] = m.b;
+  }
+  return {ChannelGain(r, mr), ChannelGain(g, mg), ChannelGain(b, mb)};
+}
+
 std::string NetText(const std::array<char, kStickers>& letters) {
   std::string net;
   for (int r = 1; r <= 9; ++r) net.append(12, '.').append("\r\n");
@@ -91,40 +191,50 @@ std::string NetText(const std::array<char, kStickers>& letters) {
 }  // namespace
 
 ScannedCube Classify(const CubeColours& colours) {
-  std::array<Linear, kStickers> linear;
-  for (int i = 0; i < kStickers; ++i) linear[i] = ToLinear(colours[i]);
+  std::array<Linear, kStickers> light;
+  for (int i = 0; i < kStickers; ++i) light[i] = ToLinear(colours[i]);
   std::array<Linear, kColours> centres;
-  for (int f = 0; f < kColours; ++f) centres[f] = linear[CentreIndex(f)];
+  for (int f = 0; f < kColours; ++f) centres[f] = light[CentreIndex(f)];
   CentreNaming naming = NameCentres(centres);
+  for (Linear& c : light) c = Times(c, naming.gains);
 
-  std::array<Lab, kStickers> seen;
-  for (int i = 0; i < kStickers; ++i) seen[i] = ToLab(Times(linear[i], naming.gains));
-  // The six classes are the six centres as corrected: the cube's own
+  // The six classes start as the six centres as corrected: the cube's own
   // shades, whatever its maker.
-  std::array<Lab, kColours> classes;
-  for (int f = 0; f < kColours; ++f) classes[f] = seen[CentreIndex(f)];
-
-  // The centres are their own classes; the other 48 stickers share out
-  // eight per class.
-  std::vector<int> others;
-  for (int i = 0; i < kStickers; ++i)
-    if (i % 9 != 4) others.push_back(i);
-  std::vector<std::vector<double>> cost(others.size(), std::vector<double>(kColours));
-  for (std::size_t n = 0; n < others.size(); ++n)
-    for (int f = 0; f < kColours; ++f) cost[n][f] = Distance(seen[others[n]], classes[f]);
-  std::vector<int> assigned = BalancedAssignment(cost);
-
-  ScannedCube cube;
   std::array<int, kStickers> class_of{};
-  for (int f = 0; f < kColours; ++f) class_of[CentreIndex(f)] = f;
-  for (std::size_t n = 0; n < others.size(); ++n) {
-    int chosen = assigned[n];
-    class_of[others[n]] = chosen;
-    double nearest_other = INFINITY;
-    for (int f = 0; f < kColours; ++f)
-      if (f != chosen) nearest_other = std::min(nearest_other, cost[n][f]);
-    cube.doubtful[others[n]] = nearest_other - cost[n][chosen] < kDoubtMargin;
+  for (int i = 0; i < kStickers; ++i) class_of[i] = i / 9;
+  std::array<Lab, kColours> classes;
+  for (int f = 0; f < kColours; ++f) classes[f] = ToLab(light[CentreIndex(f)]);
+  Assignment assignment;
+  // A sticker is doubtful when it was in any round, or moved between
+  // rounds: what a picture's light did to it was not plain.
+  std::array<bool, kStickers> doubtful{};
+  for (int round = 0; round < kRounds; ++round) {
+    if (round > 0) {
+      // The camera set its white balance and exposure anew for every
+      // picture: each face's own gains, from what its stickers were found
+      // to be, bring it to the others.
+      std::array<Linear, kColours> means = ClassMeans(light, class_of);
+      for (int f = 0; f < kColours; ++f) {
+        Linear gains = FaceGains(light, class_of, means, f);
+        for (int i = 9 * f; i < 9 * f + 9; ++i) light[i] = Times(light[i], gains);
+      }
+      means = ClassMeans(light, class_of);
+      for (int k = 0; k < kColours; ++k) classes[k] = ToLab(means[k]);
+    }
+    std::array<Lab, kStickers> seen;
+    for (int i = 0; i < kStickers; ++i) seen[i] = ToLab(light[i]);
+    assignment = Assign(seen, classes);
+    for (int i = 0; i < kStickers; ++i)
+      doubtful[i] = doubtful[i] || assignment.doubtful[i] ||
+                    (round > 0 && assignment.class_of[i] != class_of[i]);
+    class_of = assignment.class_of;
   }
+
+  // Which class is which colour, told again from the nine stickers of each
+  // rather than from one centre seen under one picture's light.
+  naming = NameCentres(ClassMeans(light, class_of));
+  ScannedCube cube;
+  cube.doubtful = doubtful;
   for (int i = 0; i < kStickers; ++i) cube.letters[i] = kLetters[naming.colour_of_centre[class_of[i]]];
   cube.net = NetText(cube.letters);
   return cube;

@@ -3,8 +3,10 @@
 // six centres as the reference (the one that is white tells the light's
 // colour), the centres are named by the best one-to-one match with the six
 // cube colours, and then every sticker goes to a centre so that each colour
-// has nine stickers and the colour distances add up to the least. Stickers
-// that were nearly as close to another colour are marked doubtful.
+// has nine stickers and the colour distances add up to the least. The camera
+// sets its light anew for each picture, so each face is then evened out
+// with the classes found and the stickers decided again. Stickers that were
+// nearly as close to another colour are marked doubtful.
 #ifndef QARO_SCAN_CLASSIFIER_H_
 #define QARO_SCAN_CLASSIFIER_H_
 

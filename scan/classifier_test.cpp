@@ -70,8 +70,8 @@ TEST(Classifier, TheBalanceOverrulesTheNearestColour) {
   EXPECT_EQ(cube.net, test::ToFileBytes(net));
 }
 
-// A sticker exactly between two colours is doubtful whichever it gets;
-// the others are not.
+// A sticker exactly between two colours is doubtful whichever it gets,
+// and the doubt stays with it.
 TEST(Classifier, HalfwayStickersAreDoubtful) {
   struct Case {
     char from, to;
@@ -96,9 +96,11 @@ TEST(Classifier, HalfwayStickersAreDoubtful) {
                         static_cast<std::uint8_t>((ra.b + rb.b) / 2)};
     ScannedCube cube = Classify(colours);
     EXPECT_TRUE(cube.doubtful[changed]) << c.from << c.to;
+    // Besides it, at most the sticker least like the colour the balance
+    // kept the halfway one from.
     int others = 0;
     for (int i = 0; i < kStickers; ++i) others += i != changed && cube.doubtful[i];
-    EXPECT_EQ(others, 0) << c.from << c.to;
+    EXPECT_LE(others, 1) << c.from << c.to;
   }
 }
 

@@ -9,29 +9,20 @@
 #include "solver/main.h"
 #include "solver/run.h"
 #include "viewer/core/net_check.h"
-#include "viewer/core/step_recorder.h"
 
 namespace qaro::scan {
 
 namespace {
 
-// How a run in memory on a net ends: solved, or stopped in which sub-step.
-struct Verdict {
-  bool solved = false;
-  bool same_centres = false;  // stopped in Pas 0.1
-};
-
-Verdict Run(std::string_view net) {
+// How a run in memory on a net ends.
+RunOutcome Run(std::string_view net) {
   MemoryDisk disk;
   MemoryConsole console;
-  StepRecorder steps;
   disk.files[kInputFileName] = std::string(net);
-  RunOutcome outcome = Main(disk, console, &steps);
-  Verdict verdict{outcome.end == RunOutcome::End::kSolved, false};
-  verdict.same_centres = outcome.end == RunOutcome::End::kStopped && !steps.steps().empty() &&
-                         steps.steps().back().name == "Pas 0.1";
-  return verdict;
+  return Main(disk, console);
 }
+
+bool Solved(const RunOutcome& outcome) { return outcome.end == RunOutcome::End::kSolved; }
 
 // Every piece is one a cube has; asked only of nets whose six centres
 // differ, as turning a face's stickers leaves them.
@@ -70,14 +61,14 @@ std::string TurnFaceStickers(std::string_view net, char face, int quarters) {
 }
 
 FaceFix FixFace(std::string_view net) {
-  Verdict as_scanned = Run(net);
-  if (as_scanned.solved || as_scanned.same_centres) return {};
+  RunOutcome as_scanned = Run(net);
+  if (Solved(as_scanned) || as_scanned.stop == Stop::kSameCentres) return {};
   FaceFix exists_only;
   for (char face : {'U', 'L', 'F', 'R', 'B', 'D'}) {
     for (int quarters = 1; quarters <= 3; ++quarters) {
       std::string turned = TurnFaceStickers(net, face, quarters);
       if (!EveryPieceExists(turned)) continue;
-      if (Run(turned).solved) return {face, quarters, turned};
+      if (Solved(Run(turned))) return {face, quarters, turned};
       if (exists_only.face == 0) exists_only = {face, quarters, turned};
     }
   }

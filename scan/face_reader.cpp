@@ -236,12 +236,14 @@ FaceColours SampleFace(const RgbaView& picture, const FacePlace& place) {
     }
     if (pixels.empty()) continue;
     auto brightest = [](const Linear& p) { return std::max({p.r, p.g, p.b}); };
-    // Pixels far darker than the sticker's middle are plastic at its edge
-    // or a shadow: left out.
-    auto middle = pixels.begin() + static_cast<long>(pixels.size() / 2);
-    std::nth_element(pixels.begin(), middle, pixels.end(),
+    // Pixels far darker than most of the sticker are plastic at its edge
+    // or a shadow: left out. Most, not the median: glare over half of a
+    // dark sticker (blue under a warm lamp) would make its own colour seem
+    // the dark part.
+    auto lower = pixels.begin() + static_cast<long>(pixels.size() * 3 / 10);
+    std::nth_element(pixels.begin(), lower, pixels.end(),
                      [&](const Linear& a, const Linear& b) { return brightest(a) < brightest(b); });
-    const double dark = 0.5 * brightest(*middle);
+    const double dark = 0.5 * brightest(*lower);
     auto lit_end = std::partition(pixels.begin(), pixels.end(),
                                   [&](const Linear& p) { return brightest(p) >= dark; });
     // Glare adds the lamp's own light to every channel alike, and plastic

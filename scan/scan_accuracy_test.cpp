@@ -27,7 +27,7 @@ TEST_P(ScanAccuracy, CubesComeBackAndEveryWrongStickerIsOutlined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLight, ScanAccuracy,
-                         testing::Values("daylight", "warm", "dim", "bright", "mixed"),
+                         testing::Values("daylight", "warm", "dim", "bright", "mixed", "harsh"),
                          [](const testing::TestParamInfo<std::string_view>& info) {
                            return std::string(info.param);
                          });

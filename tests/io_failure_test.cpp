@@ -3,7 +3,8 @@
 // exit non-zero, write nothing more, and leave what it had written as it
 // was. Each case of the file-failure kind holds the exact files the failed
 // run must leave: the heads of the files of a whole run, cut where the run
-// stopped.
+// stopped, every open file holding all the run had given it; under a size
+// limit, each cut at the limit.
 //
 // The failures are made with a directory in place of a file (EISDIR), a
 // link to /dev/full (ENOSPC on the first write) and a limit on file size
@@ -69,9 +70,18 @@ CaseRun MakeRun(const E2eCase& io) {
       run.prepare = [file](const std::string& dir) { LinkToFullDevice(dir + "/" + file); };
       run.left_alone = {file};
       break;
-    case Obstacle::kSizeLimit:
-      run.limits.file_size = ExpectedBytes(run.case_dir + "/expected/" + file).size();
+    case Obstacle::kSizeLimit: {
+      const std::size_t limit = ExpectedBytes(run.case_dir + "/expected/" + file).size();
+      run.limits.file_size = limit;
+      // No file outgrows the limit: an expected file is what the run hands
+      // on, and the limit keeps its head, wherever the page settings put it.
+      Expected expected = ExpectedOf(run.case_dir);
+      for (auto& [name, bytes] : expected.files) {
+        if (bytes.size() > limit) bytes.resize(limit);
+      }
+      run.expected = expected;
       break;
+    }
   }
   return run;
 }

@@ -36,6 +36,7 @@ constexpr LightingCondition kConditions[] = {
     {"dim", 2700, 6500, 0.2, 0.8, 0.22, 0.4, 3.0, 6.0, 0.5, 0.2, 1},
     {"bright", 4000, 6500, 0.1, 0.6, 1.25, 1.6, 1.0, 2.0, 0.3, 0.7, 3},
     {"mixed", 2700, 6500, 0.0, 0.9, 0.22, 1.6, 1.0, 6.0, 0.6, 0.5, 3},
+    {"harsh", 2700, 6500, 0.9, 1.0, 0.18, 1.8, 4.0, 9.0, 0.9, 0.9, 3},
 };
 
 double Clamp(double x, double low, double high) { return std::min(high, std::max(low, x)); }
@@ -247,10 +248,10 @@ Shot DrawShot(const LightingCondition& condition, const CubeLook& look, SceneRan
   shot.tilt_x = random.Uniform(-8, 8) * kDegree;
   shot.tilt_y = random.Uniform(-8, 8) * kDegree;
   // The room's light is one, but the camera's white balance and exposure
-  // drift from picture to picture.
-  shot.kelvin = Clamp(look.kelvin + 150 * random.Normal(), 2700, 6500);
-  shot.cast = Clamp(look.cast + random.Uniform(-0.08, 0.08), 0, 1);
-  shot.exposure = look.exposure * std::exp(random.Uniform(-0.12, 0.12));
+  // drift from picture to picture, as each picture's colours sway them.
+  shot.kelvin = Clamp(look.kelvin + 300 * random.Normal(), 2700, 6500);
+  shot.cast = Clamp(look.cast + random.Uniform(-0.15, 0.15), 0, 1);
+  shot.exposure = look.exposure * std::exp(random.Uniform(-0.2, 0.2));
   shot.noise = look.noise;
   shot.gradient = random.Uniform(0, condition.max_gradient);
   shot.gradient_angle = random.Uniform(0, 2 * kPi);

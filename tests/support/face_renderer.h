@@ -60,7 +60,9 @@ struct LightingCondition {
 };
 
 // The conditions by which the scanner's figures are told: daylight, warm,
-// dim, bright, mixed.
+// dim, bright, mixed (all of them at once), and harsh (a camera that leaves
+// the lamp's colour in, exposure from far too dark to too bright, strong
+// noise, light falling off steeply, glare on most pictures).
 std::span<const LightingCondition> LightingConditions();
 // The condition of that name; none when there is none.
 const LightingCondition* FindLighting(std::string_view name);

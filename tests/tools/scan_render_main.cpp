@@ -4,7 +4,7 @@
 //   scan_render NET CONDITION SEED OUT_DIR [options]
 //
 //   NET        a CUBE_IN.TXT net of colour letters V B R A P G
-//   CONDITION  daylight | warm | dim | bright | mixed
+//   CONDITION  daylight | warm | dim | bright | mixed | harsh
 //   SEED       a whole number; the same seed gives the same bytes
 //   OUT_DIR    an existing folder; written into it:
 //                1-F.ppm 2-R.ppm 3-B.ppm 4-L.ppm 5-U.ppm 6-D.ppm
@@ -115,7 +115,11 @@ int main(int argc, char** argv) {
   }
   Net net = ReadNetFile(args[0]);
   const LightingCondition* condition = FindLighting(args[1]);
-  if (condition == nullptr) Fail("lumina necunoscuta: " + args[1] + " (daylight warm dim bright mixed)");
+  if (condition == nullptr) {
+    std::string names;
+    for (const LightingCondition& known : LightingConditions()) names += " " + std::string(known.name);
+    Fail("lumina necunoscuta: " + args[1] + " (" + names.substr(1) + ")");
+  }
   std::uint64_t seed = 0;
   try {
     std::size_t used = 0;
