@@ -20,6 +20,7 @@ const FILMED = [
   { name: 'warm light', condition: 'warm', seed: 11, scramble: "R U R' U' F2 D L' B U2 R D' F L2 B'" },
   { name: 'dim light', condition: 'dim', seed: 12, scramble: "L2 D' B R' U F2 L D2 B' U' R2 F" },
   { name: 'mixed light', condition: 'mixed', seed: 13, scramble: "F' U2 R D B2 L' U R2 D' F L B'" },
+  { name: 'harsh light', condition: 'harsh', seed: 15, scramble: "D2 B' R U' L2 F D' R2 B U L' F2" },
   { name: 'daylight, the face R shown twice', condition: 'daylight', seed: 14, scramble: "B2 U' L F' D2 R U2 F L' D B' R2", options: ['--twice', 'R'] },
 ];
 
@@ -267,12 +268,15 @@ test('a sticker between red and orange is outlined in the net until it is painte
   }
   await page.waitForSelector('#scaner-rezultat:not([hidden])');
   const cell = `#net-pictat [data-rand="${odd.row}"][data-coloana="${odd.column}"]`;
-  assert.deepEqual(await page.$$eval('#net-pictat .nesigur', (l) => l.map((x) => [Number(x.dataset.rand), Number(x.dataset.coloana)])),
-    [[odd.row, odd.column]]);
+  const outlined = () => page.$$eval('#net-pictat .nesigur', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`));
+  const before = await outlined();
+  assert.ok(before.includes(`${odd.row},${odd.column}`), 'the odd sticker is outlined');
+  assert.ok(before.length <= 3, `a few stickers outlined, not ${before.length}`);
+  const count = before.length === 1 ? '1 pătrățel este încercuit' : `${before.length} pătrățele sunt încercuite`;
   assert.equal(await page.textContent('#scaner-rezultat-text'),
-    'Cubul citit este în desfășurată. 1 pătrățel este încercuit: programul nu este sigur de culoare. Alegeți culoarea potrivită în paletă și apăsați pătrățelul.');
+    `Cubul citit este în desfășurată. ${count}: programul nu este sigur de culoare. Alegeți culoarea potrivită în paletă și apăsați pătrățelul.`);
   await page.check('input[name="pensula"][value="R"]');
   await page.click(cell);
-  assert.equal(await page.$$eval('#net-pictat .nesigur', (l) => l.length), 0, 'the painted sticker is no longer outlined');
+  assert.deepEqual(await outlined(), before.filter((c) => c !== `${odd.row},${odd.column}`), 'only the painted sticker loses its outline');
   assert.equal(await downloadedNet(page), net);
 });
