@@ -48,12 +48,9 @@
   var faces = [];
   var source = null;
 
-  function $(id) { return document.getElementById(id); }
-
-  function make(tag, className, text) {
+  function make(tag, className) {
     var node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
+    node.className = className || '';
     return node;
   }
 
@@ -213,7 +210,9 @@
       nineCells(grid);
       if (i < next) showLive(grid, faces[i]);
       item.appendChild(grid);
-      item.appendChild(make('span', 'nume-fata', face));
+      var name = make('span', 'nume-fata');
+      name.textContent = face;
+      item.appendChild(name);
       el.faces.appendChild(item);
     });
     el.move.textContent = next < ORDER.length ? MOVES[next] : 'Toate cele șase fețe au fost citite.';
@@ -599,6 +598,7 @@
     core = bridge;
     editor = netEditor;
     var ids = {
+      section: 'scaner', camera: 'scaneaza-camera', close: 'scaner-inchide', use: 'scaner-foloseste',
       panel: 'scaner-panou', video: 'scaner-video', guide: 'scaner-ghid', live: 'scaner-culori',
       faces: 'scaner-fete', move: 'scaner-miscare', picture: 'scaner-poza', take: 'scaner-fotografiaza',
       redo: 'scaner-refa', duplicate: 'scaner-dubla', cameraError: 'scaner-eroare', result: 'scaner-rezultat',
@@ -606,10 +606,10 @@
       fixButton: 'scaner-roteste', photoView: 'scaner-fotografie', photoCanvas: 'scaner-panza',
       photoLive: 'scaner-culori-foto', photoAsk: 'scaner-cere-foto', files: 'scaner-fisiere'
     };
-    Object.keys(ids).forEach(function (key) { el[key] = $(ids[key]); });
+    Object.keys(ids).forEach(function (key) { el[key] = document.getElementById(ids[key]); });
     nineCells(el.live);
     nineCells(el.photoLive);
-    $('scaneaza-camera').addEventListener('click', function () {
+    el.camera.addEventListener('click', function () {
       begin('camera');
       startCamera();
     });
@@ -620,8 +620,8 @@
     el.take.addEventListener('click', takeByHand);
     el.redo.addEventListener('click', redo);
     el.fixButton.addEventListener('click', applyFix);
-    $('scaner-inchide').addEventListener('click', close);
-    $('scaner-foloseste').addEventListener('click', usePhoto);
+    el.close.addEventListener('click', close);
+    el.use.addEventListener('click', usePhoto);
     el.photoCanvas.addEventListener('pointerdown', onPointerDown);
     el.photoCanvas.addEventListener('pointermove', onPointerMove);
     el.photoCanvas.addEventListener('pointerup', onPointerUp);
@@ -630,7 +630,7 @@
     el.photoCanvas.addEventListener('keydown', onPhotoKey);
     // A camera left on in a page nobody looks at would keep its light on.
     window.addEventListener('pagehide', stopCamera);
-    $('scaner').setAttribute('data-gata', 'da');
+    el.section.setAttribute('data-gata', 'da');
   }
 
   root.QaroScanner = { create: create };
