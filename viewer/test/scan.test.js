@@ -280,3 +280,24 @@ test('a sticker between red and orange is outlined in the net until it is painte
   assert.deepEqual(await outlined(), before.filter((c) => c !== `${odd.row},${odd.column}`), 'only the painted sticker loses its outline');
   assert.equal(await downloadedNet(page), net);
 });
+
+test('on a phone the scanner fits the screen and its guide is the square it reads', async (t) => {
+  const dir = scratchDir();
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const browser = await launch({ video: restlessVideo(dir) });
+  t.after(() => browser.close());
+  const page = await openScanner(browser, t, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
+  await page.click('#scaneaza-camera');
+  await page.waitForFunction(() => document.getElementById('scaner-video').videoWidth > 0 &&
+    document.getElementById('scaner-ghid').style.width !== '');
+  const wide = await page.$$eval('#scaner *', (list) => list.filter((x) => {
+    const box = x.getBoundingClientRect();
+    return box.width > 0 && box.right > document.documentElement.clientWidth;
+  }).map((x) => x.id || x.className));
+  assert.deepEqual(wide, [], 'nothing of the scanner reaches past the screen');
+  const [video, guide] = await Promise.all(['#scaner-video', '#scaner-ghid'].map((s) => page.locator(s).boundingBox()));
+  const side = 0.6 * Math.min(video.width, video.height);
+  assert.ok(Math.abs(guide.width - side) < 1.5 && Math.abs(guide.height - side) < 1.5, `guide ${guide.width} x ${guide.height}, expected ${side}`);
+  assert.ok(Math.abs(guide.x + guide.width / 2 - video.x - video.width / 2) < 1.5, 'centred across');
+  assert.ok(Math.abs(guide.y + guide.height / 2 - video.y - video.height / 2) < 1.5, 'centred down');
+});
