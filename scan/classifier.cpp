@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scan/balanced_assignment.h"
-#include "viewer/core/net_check.h"
+#include "solver/net_check.h"
 
 namespace qaro::scan {
 

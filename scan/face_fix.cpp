@@ -8,7 +8,7 @@
 #include "scan/scan_order.h"
 #include "solver/main.h"
 #include "solver/run.h"
-#include "viewer/core/net_check.h"
+#include "solver/net_check.h"
 
 namespace qaro::scan {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "viewer/core/net_layout.h"
+#include "net/net_layout.h"
 
 namespace qaro::scan {
 

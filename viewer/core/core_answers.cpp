@@ -15,8 +15,8 @@
 #include "solver/run_diagnosis.h"
 #include "text/stops.h"
 #include "viewer/core/byte_json.h"
-#include "viewer/core/net_check.h"
-#include "viewer/core/net_layout.h"
+#include "solver/net_check.h"
+#include "net/net_layout.h"
 #include "viewer/core/step_recorder.h"
 
 namespace qaro {

@@ -1,4 +1,4 @@
-#include "viewer/core/net_layout.h"
+#include "net/net_layout.h"
 
 #include <algorithm>
 

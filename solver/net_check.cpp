@@ -1,10 +1,10 @@
-#include "viewer/core/net_check.h"
+#include "solver/net_check.h"
 
 #include <string_view>
 
 #include "net/net.h"
 #include "solver/validation.h"
-#include "viewer/core/net_layout.h"
+#include "net/net_layout.h"
 
 namespace qaro {
 

@@ -1,4 +1,4 @@
-#include "viewer/core/net_check.h"
+#include "solver/net_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Which net cell shows which facet, found by loading a net whose cells all
 // differ, so that the page draws and paints nets in the layout the program
 // reads without a copy of it.
-#ifndef QARO_VIEWER_CORE_NET_LAYOUT_H_
-#define QARO_VIEWER_CORE_NET_LAYOUT_H_
+#ifndef QARO_NET_NET_LAYOUT_H_
+#define QARO_NET_NET_LAYOUT_H_
 
 #include <string>
 #include <utility>
@@ -38,4 +38,4 @@ std::string PlaceName(Position place);
 
 }  // namespace qaro
 
-#endif  // QARO_VIEWER_CORE_NET_LAYOUT_H_
+#endif  // QARO_NET_NET_LAYOUT_H_

@@ -1,8 +1,8 @@
 // What the page tells a person while they paint a net: how many stickers of
 // each colour there are, and which pieces no real cube has. Whether the run
 // would stop in Pas 0 comes from running it, not from a second set of rules.
-#ifndef QARO_VIEWER_CORE_NET_CHECK_H_
-#define QARO_VIEWER_CORE_NET_CHECK_H_
+#ifndef QARO_SOLVER_NET_CHECK_H_
+#define QARO_SOLVER_NET_CHECK_H_
 
 #include <array>
 #include <string>
@@ -45,4 +45,4 @@ NetCheck CheckNet(const NetGrid& grid, bool centres_differ);
 
 }  // namespace qaro
 
-#endif  // QARO_VIEWER_CORE_NET_CHECK_H_
+#endif  // QARO_SOLVER_NET_CHECK_H_
