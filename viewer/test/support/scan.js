@@ -19,7 +19,7 @@ const PAGE = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')).hr
 const ORDER = ['F', 'R', 'B', 'L', 'U', 'D'];
 // Each face held just long enough to be seen still for the page's half
 // second, and then some for a machine busy with other tests.
-const HOLD_SECONDS = '1.1';
+const HOLD_SECONDS = '1.3';
 // Small pictures keep the videos quick to draw and to play.
 const SIZE = '320x240';
 
