@@ -313,6 +313,8 @@
         return el.video.play().then(askFrame);
       })
       .catch(function (error) {
+        // Closing the scanner while the camera starts stops its preview too.
+        if (source !== 'camera') return;
         stopCamera();
         el.panel.setAttribute('data-camera', 'refuzata');
         showCameraError(cameraMessage(error));
