@@ -438,7 +438,7 @@
     photo = shown;
     el.photoView.hidden = false;
     el.photoAsk.textContent = 'Fotografia feței ' + FACE_NAMES[ORDER[faces.length]] +
-      ': mutați și măriți ghidajul până cuprinde fața, apoi apăsați „Folosește fața”.';
+      ': mutați ghidajul și potriviți-i mărimea până acoperă fața, apoi apăsați „Folosește fața”.';
     drawPhoto();
   }
 
