@@ -275,9 +275,13 @@ test('a sticker between red and orange is outlined in the net until it is painte
   const count = before.length === 1 ? '1 pătrățel este încercuit' : `${before.length} pătrățele sunt încercuite`;
   assert.equal(await page.textContent('#scaner-rezultat-text'),
     `Cubul citit este în desfășurată. ${count}: programul nu este sigur de culoare. Alegeți culoarea potrivită în paletă și apăsați pătrățelul.`);
-  await page.check('input[name="pensula"][value="R"]');
+  // Painted orange first and then red again, as a person trying both would.
+  await page.check('input[name="pensula"][value="P"]');
   await page.click(cell);
   assert.deepEqual(await outlined(), before.filter((c) => c !== `${odd.row},${odd.column}`), 'only the painted sticker loses its outline');
+  assert.equal(await page.getAttribute(cell, 'data-litera'), 'P');
+  await page.check('input[name="pensula"][value="R"]');
+  await page.click(cell);
   assert.equal(await downloadedNet(page), net);
 });
 
