@@ -13,8 +13,9 @@ viewer="$work/prefix/share/qaro/viewer"
 for file in bin/qaro bin/qaro-net share/qaro/examples/CUBE_IN.TXT share/qaro/viewer/index.html; do
   [ -f "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-# Every script and style sheet that the installed page names stands beside it.
-for file in $(grep -oE '(src|href)="[^"]+"' "$viewer/index.html" | sed -E 's/^[a-z]+="//; s/"$//'); do
+# Every script and style sheet that the installed page names stands beside it
+# (a link to a place inside the page names no file).
+for file in $(grep -oE '(src|href)="[^"#][^"]*"' "$viewer/index.html" | sed -E 's/^[a-z]+="//; s/"$//'); do
   [ -f "$viewer/$file" ] || { echo "the page names $file, which was not installed"; exit 1; }
 done
 if [ -e "$work/prefix/share/qaro/viewer/test" ] || [ -e "$work/prefix/share/qaro/viewer/node_modules" ]; then

@@ -7,6 +7,15 @@
 (function (root) {
   'use strict';
 
+  // The string of byte code units of a byte array.
+  function bytesOf(array) {
+    var out = '';
+    for (var i = 0; i < array.length; i += 8192) {
+      out += String.fromCharCode.apply(null, array.subarray(i, i + 8192));
+    }
+    return out;
+  }
+
   function wrap(core) {
     // Copies the bytes into the module's memory, calls, and frees them again.
     function call(name, bytes) {
@@ -57,7 +66,23 @@
       // the face), net (the fixed net, or "")}.
       scanFixFace: function (bytes) { return call('qaro_scan_fix_face', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.
-      layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); }
+      layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); },
+      // The stickers of a pos value as [row, column, x, y, z, axis], and per
+      // applet token its axis, layer, sense, where each sticker goes, its
+      // sense as seen from outside, its meaning in words and its spellings.
+      replayFacts: function () { return JSON.parse(core.UTF8ToString(core._qaro_replay_facts())); },
+      // The reading of a Rezolv.htm page: {ok, problem, pos, moves, error},
+      // its texts as characters.
+      readPage: function (bytes) { return call('qaro_read_page', bytes); },
+      // The 54 codes of a pos value after a move value.
+      codesAfter: function (codes, moves) {
+        var after = call('qaro_codes_after', codes + moves);
+        if (!after.ok) throw new Error('not a pos value and move value: ' + codes + ' ' + moves);
+        return after.codes;
+      },
+      // The net of the solved cube after a turn per usable random byte.
+      randomNet: function (bytes) { return call('qaro_random_net', bytes).net; },
+      bytesOf: bytesOf
     };
   }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every test of the viewer: the cube model and page reader under Node,
+# Runs every test of the viewer: the core's replay answers under Node,
 # the pages of the built solver, the WebAssembly build against the native
 # one, and the pages themselves in headless Chromium.
 # Usage: run_tests.sh QARO_BIN_PATH   (the built qaro program)
@@ -27,5 +27,6 @@ node --test \
   test/wasm.test.js \
   test/e2e.test.js \
   test/tutor.test.js \
+  test/follow.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null

@@ -1,16 +1,25 @@
-// Speed of the tutor page in headless Debian Chromium, opened from disk: the
-// time from the start of loading to "Programul este gata" (the WebAssembly
-// core compiled and the net drawn), and from a click on "Rezolvă" to the
-// first frame drawn after it. A benchmark, not a test: it prints medians.
-// Usage: node bench/page_speed.js [RUNS]
+// Speed of the tutor page in headless Debian Chromium, opened from disk, on a
+// phone-class CPU (Chromium's CPU throttling, 4x by default): the time from
+// the start of loading to "Programul este gata" (the WebAssembly core
+// compiled and the net drawn), from a click on "Rezolvă" to the first frame
+// drawn after it, and the work of each animation frame while a move turns
+// (from the frame's start to the end of its drawing, taken by a message
+// posted in the frame). Beside them, when an empty page's first script runs
+// under the same throttling: the browser's own share of opening. A
+// benchmark, not a test: it prints medians.
+// Usage: node bench/page_speed.js [RUNS] [THROTTLING]
 'use strict';
 
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
 
 const RUNS = Number(process.argv[2] || 15);
+const THROTTLING = Number(process.argv[3] || 4);
+const TURN_MS = 600;
 const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2 B' U D R2 F' L U' B2 D' R L' F U";
 
@@ -35,8 +44,15 @@ async function main() {
   const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
   const ready = [];
   const solve = [];
+  const frames = [];
+  const empty = [];
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-speed-'));
+  const emptyPage = path.join(scratch, 'empty.html');
+  fs.writeFileSync(emptyPage, '<!DOCTYPE html><html><body><script>window.firstScriptAt = performance.now();</script></body></html>');
   for (let i = 0; i < RUNS; i++) {
     const page = await browser.newPage();
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
     await page.addInitScript(watchReady);
     await page.goto(PAGE);
     await page.waitForFunction(() => window.qaroReadyAt !== undefined);
@@ -48,12 +64,38 @@ async function main() {
       document.getElementById('rezolva').click();
       requestAnimationFrame(() => resolve(performance.now() - start));
     })));
+    await page.$eval('#durata', (el, ms) => { el.value = String(ms); el.dispatchEvent(new Event('input')); }, TURN_MS);
+    frames.push(...await page.evaluate((ms) => new Promise((resolve) => {
+      const work = [];
+      const channel = new MessageChannel();
+      let began = 0;
+      channel.port1.onmessage = () => work.push(performance.now() - began);
+      function frame(now) {
+        began = now;
+        channel.port2.postMessage(0);
+        if (document.getElementById('cub').dataset.redare !== 'oprit' || work.length < 3) requestAnimationFrame(frame);
+        else resolve(work);
+      }
+      document.getElementById('buton5').click();
+      requestAnimationFrame(frame);
+      setTimeout(() => resolve(work), ms * 4);
+    }), TURN_MS));
     await page.close();
+    const bare = await browser.newPage();
+    await (await bare.context().newCDPSession(bare)).send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
+    await bare.goto(pathToFileURL(emptyPage).href);
+    empty.push(await bare.evaluate(() => window.firstScriptAt));
+    await bare.close();
   }
   await browser.close();
-  console.log(`runs: ${RUNS}`);
+  fs.rmSync(scratch, { recursive: true, force: true });
+  console.log(`runs: ${RUNS}, CPU throttled ${THROTTLING}x`);
+  console.log(`an empty page's first script: median ${median(empty).toFixed(1)} ms`);
   console.log(`opening the page to ready: median ${median(ready).toFixed(1)} ms (min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)})`);
   console.log(`"Rezolvă" to first frame: median ${median(solve).toFixed(1)} ms (min ${Math.min(...solve).toFixed(1)}, max ${Math.max(...solve).toFixed(1)})`);
+  const sorted = [...frames].sort((a, b) => a - b);
+  console.log(`each frame of a turning move: median ${median(frames).toFixed(1)} ms, 95th percentile ` +
+    `${sorted[Math.floor(sorted.length * 0.95)].toFixed(1)} ms, max ${Math.max(...frames).toFixed(1)} ms (${frames.length} frames)`);
 }
 
 main().catch((e) => {

@@ -1,5 +1,6 @@
-// Takes the README's three pictures of the tutor page in headless Debian
-// Chromium: painting a net, following a sub-step, and an impossible cube.
+// Takes the README's pictures of the tutor page in headless Debian Chromium:
+// following a solution at three screen sizes (1366x768, 1920x1080 and a
+// 390x844 phone), painting a net, and an impossible cube.
 // Usage: node bench/screenshots.js   (writes viewer/screenshot-*.png)
 'use strict';
 
@@ -10,18 +11,41 @@ const { chromium } = require('playwright-core');
 
 const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
 const OUT = path.resolve(__dirname, '..');
+const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
+const SCREENS = [
+  { name: 'screenshot-follow-1366.png', viewport: { width: 1366, height: 768 } },
+  { name: 'screenshot-follow-1920.png', viewport: { width: 1920, height: 1080 } },
+  { name: 'screenshot-follow-phone.png', viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+];
 
-async function open(browser) {
-  const page = await browser.newPage({ viewport: { width: 1150, height: 900 } });
+async function open(browser, options = { viewport: { width: 1150, height: 900 } }) {
+  const context = await browser.newContext({ reducedMotion: 'reduce', ...options });
+  const page = await context.newPage();
   await page.goto(PAGE);
   await page.waitForSelector('#stare-nucleu[data-gata="da"]');
-  await page.$eval('#durata', (el) => { el.value = '20'; el.dispatchEvent(new Event('input')); });
+  await page.$eval('#durata', (el) => { el.value = '0'; el.dispatchEvent(new Event('input')); });
   return page;
+}
+
+async function following(browser, screen) {
+  const { name, ...options } = screen;
+  const page = await open(browser, options);
+  await page.fill('#amestec', SCRAMBLE);
+  await page.click('#aplica-amestec');
+  await page.click('#rezolva');
+  await page.check('#mod-urmarire');
+  for (let i = 0; i < 4; i++) await page.click('#buton5');
+  await page.waitForFunction(() => document.querySelector('#cub').dataset.index === '4' &&
+    document.querySelector('#cub').dataset.redare === 'oprit');
+  await page.screenshot({ path: path.join(OUT, name) });
+  await page.context().close();
 }
 
 async function main() {
   const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
   const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
+
+  for (const screen of SCREENS) await following(browser, screen);
 
   let page = await open(browser);
   await page.fill('#amestec', "R U R' F2");
@@ -29,17 +53,7 @@ async function main() {
   await page.check('input[name="pensula"][value="R"]');
   await page.click('#net-pictat [data-rand="3"][data-coloana="5"]');
   await page.locator('#intrare').screenshot({ path: path.join(OUT, 'screenshot-paint.png') });
-  await page.close();
-
-  page = await open(browser);
-  await page.fill('#amestec', "R U R' U' F2 D L' B U2 R D' F L2");
-  await page.click('#aplica-amestec');
-  await page.click('#rezolva');
-  for (let i = 0; i < 4; i++) await page.click('#buton5');
-  await page.waitForFunction(() => document.querySelector('#cub').dataset.index === '4' &&
-    document.querySelector('#cub').dataset.redare === 'oprit');
-  await page.locator('main.continut').screenshot({ path: path.join(OUT, 'screenshot-follow.png') });
-  await page.close();
+  await page.context().close();
 
   page = await open(browser);
   await page.fill('#amestec', "R U F' L2 D B'");
@@ -53,11 +67,9 @@ async function main() {
   await page.click(`#net-pictat [data-rand="${f[0]}"][data-coloana="${f[1]}"]`);
   await page.click('#rezolva');
   await page.waitForSelector('#eroare-rezolvare', { state: 'visible' });
-  const bottom = await page.$eval('#eroare-rezolvare', (e) => e.getBoundingClientRect().bottom + window.scrollY);
-  const top = await page.$eval('#net-pictat', (e) => e.getBoundingClientRect().top + window.scrollY);
-  await page.screenshot({ path: path.join(OUT, 'screenshot-error.png'), fullPage: true,
-    clip: { x: 0, y: top - 10, width: 1150, height: bottom - top + 20 } });
-  await page.close();
+  await page.click('#buton7');
+  await page.screenshot({ path: path.join(OUT, 'screenshot-error.png') });
+  await page.context().close();
   await browser.close();
 }
 

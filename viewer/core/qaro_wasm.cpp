@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "viewer/core/core_answers.h"
+#include "viewer/core/random_net.h"
+#include "viewer/core/replay_answers.h"
 #include "viewer/core/scan_answers.h"
 
 namespace {
@@ -42,6 +44,20 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_net_from_text(const char* text, int size) 
 }
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_net_layout() { return Reply(qaro::NetLayoutAnswer()); }
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_replay_facts() { return Reply(qaro::ReplayFactsAnswer()); }
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_read_page(const char* page, int size) {
+  return Reply(qaro::PageReadingAnswer(Bytes(page, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_codes_after(const char* bytes, int size) {
+  return Reply(qaro::CodesAfterAnswer(Bytes(bytes, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_random_net(const char* random, int size) {
+  return Reply(qaro::RandomNetAnswer(Bytes(random, size)));
+}
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_read_face(const char* rgba, int size, int width, int height) {
   return Reply(qaro::ScanReadFaceAnswer(Bytes(rgba, size), width, height));

@@ -4,7 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const browserSupport = require('./support/browser.js');
-const Q = require('../cube-model.js');
+const replay = require('./support/replay.js');
 const net = require('./support/net.js');
 const pages = require('./support/page.js');
 const { messages } = require('./support/facts.json');
@@ -26,9 +26,8 @@ async function counterText(page) {
   return page.textContent('#contor');
 }
 
-function stateAfter(pos, moves, k) {
-  return Q.toCodes(Q.replay(Q.fromCodes(pos), moves.slice(0, k)));
-}
+// The tests' own replay, not the page's.
+const stateAfter = replay.codesAfter;
 
 // Walks through the seven buttons on a loaded page and checks every position
 // against the model's replay of the page's own values.
@@ -39,7 +38,7 @@ async function exercise(page, pos, moves) {
   assert.deepEqual(info, { state: pos, index: 0, total: n, mode: 'oprit' });
   assert.equal(await counterText(page), `mutarea 0 din ${n}`);
   assert.equal(await page.$$eval('#mutari li', (l) => l.map((x) => x.textContent).join(' ')),
-    moves.map(Q.displayToken).join(' '));
+    moves.map(replay.notation).join(' '));
 
   await press(page, 7);
   assert.equal((await settled(page, n)).state, final);
@@ -51,7 +50,7 @@ async function exercise(page, pos, moves) {
   await press(page, 5);
   assert.equal((await settled(page, 1)).state, stateAfter(pos, moves, 1));
   assert.equal(await counterText(page), `mutarea 1 din ${n}`);
-  assert.deepEqual(await page.$$eval('#mutari li.curenta', (l) => l.map((x) => x.textContent)), [Q.displayToken(moves[0])]);
+  assert.deepEqual(await page.$$eval('#mutari li.curenta', (l) => l.map((x) => x.textContent)), [replay.notation(moves[0])]);
   await press(page, 5);
   assert.equal((await settled(page, 2)).state, stateAfter(pos, moves, 2));
   await press(page, 3);
@@ -75,7 +74,7 @@ test('hand-made page: the seven buttons replay the moves and end solved', async 
   const c = handMadeCase(21);
   await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
   const final = await exercise(page, c.pos, c.moves);
-  assert.ok(Q.isSolvedCodes(final));
+  assert.ok(replay.isSolvedCodes(final));
   assert.equal(await page.isHidden('#eroare'), true);
   assert.equal(await page.isHidden('#mesaj'), true);
 
@@ -91,15 +90,17 @@ test('button 4 stops the series after the turn in progress', async (t) => {
   const c = handMadeCase(22);
   await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
   await settled(page, 0);
+  await page.clock.install();
   await setDuration(page, 150);
   await press(page, 6);
-  await page.waitForFunction(() => Number(document.querySelector('#cub').dataset.index) >= 2);
+  await page.clock.runFor(380);
   await press(page, 4);
-  await page.waitForFunction(() => document.querySelector('#cub').dataset.redare === 'oprit');
+  await page.clock.runFor(300);
   const stopped = await cubeInfo(page);
+  assert.equal(stopped.mode, 'oprit');
   assert.ok(stopped.index >= 2 && stopped.index < c.moves.length, `stopped at ${stopped.index}`);
   assert.equal(stopped.state, stateAfter(c.pos, c.moves, stopped.index));
-  await page.waitForTimeout(400);
+  await page.clock.runFor(2000);
   assert.deepEqual(await cubeInfo(page), stopped, 'nothing moves after the stop');
 });
 
@@ -108,12 +109,14 @@ test('a quarter turn is animated: halfway the layer stands between its places', 
   const c = handMadeCase(23);
   await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
   await settled(page, 0);
+  await page.clock.install();
   await setDuration(page, 1200);
   await press(page, 5);
-  await page.waitForTimeout(500);
+  await page.clock.runFor(600);
   const turning = await page.$$eval('.cubie', (l) => l.filter((x) => x.style.transform.includes('matrix3d')).length);
   assert.equal(turning, 9);
   assert.equal((await cubeInfo(page)).state, c.pos, 'the stickers change only when the turn is done');
+  await page.clock.runFor(700);
   const after = await settled(page, 1);
   assert.equal(after.state, stateAfter(c.pos, c.moves, 1));
   assert.equal(await page.$$eval('.cubie', (l) => l.filter((x) => x.style.transform.includes('matrix3d')).length), 0);
@@ -187,15 +190,15 @@ for (const c of SOLVABLE.slice(0, 3)) {
     t.after(run.remove);
     const page = await openViewer(t);
     await page.setInputFiles('#fisier', run.pagePath);
-    const parsed = Q.parsePage(run.page);
+    const parsed = (await replay.core()).readPage(run.page);
     assert.equal(parsed.pos, net.appletCodes(c.grid));
     if (parsed.moves.length < 2) {
       const info = await settled(page, 0);
       assert.deepEqual(info, { state: parsed.pos, index: 0, total: parsed.moves.length, mode: 'oprit' });
-      assert.ok(Q.isSolvedCodes(info.state));
+      assert.ok(replay.isSolvedCodes(info.state));
       return;
     }
-    assert.ok(Q.isSolvedCodes(await exercise(page, parsed.pos, parsed.moves)));
+    assert.ok(replay.isSolvedCodes(await exercise(page, parsed.pos, parsed.moves)));
   });
 }
 
@@ -210,7 +213,7 @@ for (const c of UNSOLVABLE.slice(0, 2)) {
     assert.equal(info.state, pos);
     assert.equal(await page.textContent('#eroare-text'), c.message);
     assert.equal(await page.isVisible('#eroare'), true);
-    const moves = Q.parsePage(run.page).moves;
+    const moves = (await replay.core()).readPage(run.page).moves;
     assert.equal(info.total, moves.length);
     if (moves.length === 0) {
       for (let n = 5; n <= 7; n++) assert.equal(await page.isDisabled(`#buton${n}`), true, `button ${n}`);

@@ -1,10 +1,14 @@
+// The core's account of the replay, as the page receives it: the sticker
+// order of a pos value, each applet token's motion and the codes after a
+// move value, checked against the tests' own turn table and net model.
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const Q = require('../cube-model.js');
 const net = require('./support/net.js');
 const pages = require('./support/page.js');
+const replay = require('./support/replay.js');
+const { screenTurnMatrix } = require('../viewer.js').QaroViewer;
 
 const LETTERS = { U: 'B', D: 'G', F: 'V', B: 'A', L: 'P', R: 'R' };
 
@@ -31,122 +35,103 @@ const COPY_RULES = {
 };
 
 const ALL_TOKENS = Object.keys(TURN_TABLE);
+const key = (pos) => pos.join('');
 
-// A cube whose every existing facet carries its own label, "+" elsewhere.
-function labelledState() {
-  return Q.allPositions().map((pos) =>
-    pos.map((coord, axis) => (coord === 2 ? Q.FILLER : `${'xyz'[axis]}${pos.join('')}`)));
-}
-
-function at(state, name) {
-  return state[Q.cubieIndex(net.positionOfName(name))];
-}
-
-function expectedAfter(state, token) {
+// Where sticker n of a pos value ends after token, by the turn table: the
+// cubie moves one place along its cycle and its facets follow the copy rule.
+function expectedPlaces(token) {
   const [rule, corners, edges] = TURN_TABLE[token];
-  const copy = COPY_RULES[rule];
-  const out = state.map((c) => c.slice());
+  const next = new Map([[key(net.positionOfName(token[0])), net.positionOfName(token[0])]]);
   for (const cycle of [corners, edges]) {
     const names = cycle.split(' ');
-    names.forEach((name, i) => {
-      out[Q.cubieIndex(net.positionOfName(names[(i + 1) % 4]))] = copy(at(state, name));
-    });
+    names.forEach((name, i) => next.set(key(net.positionOfName(name)), net.positionOfName(names[(i + 1) % 4])));
   }
-  const centre = net.positionOfName(token[0]);
-  out[Q.cubieIndex(centre)] = copy(state[Q.cubieIndex(centre)]);
-  return out;
+  return net.APPLET_CELLS.map((cell, n) => {
+    const dest = next.get(key(cell.pos));
+    if (!dest) return n;
+    const facets = [0, 1, 2];
+    const axis = COPY_RULES[rule](facets).indexOf(cell.axis);
+    return net.APPLET_CELLS.findIndex((c) => key(c.pos) === key(dest) && c.axis === axis);
+  });
 }
 
-// The cube as a net grid holds it, read through the net's cell map.
-function stateFromGrid(grid) {
-  const state = Q.allPositions().map(() => [Q.FILLER, Q.FILLER, Q.FILLER]);
-  for (const cell of net.FACE_CELLS) state[Q.cubieIndex(cell.pos)][cell.axis] = grid[cell.r - 1][cell.c - 1];
-  return state;
-}
+// A pos value whose 54 codes all differ (the tests' model moves any byte).
+const LABELLED = Array.from({ length: 54 }, (_, n) => String.fromCharCode(0x30 + n)).join('');
 
-// A net whose 54 face cells all hold different characters.
-function labelledGrid() {
-  const grid = net.solvedGrid(LETTERS, '.');
-  net.FACE_CELLS.forEach((cell, i) => { grid[cell.r - 1][cell.c - 1] = String.fromCharCode(0x30 + i); });
-  return grid;
-}
-
-test('applet order names the stickers face by face as the page lists them', () => {
-  assert.equal(Q.APPLET_ORDER.length, 54);
-  Q.APPLET_ORDER.forEach((entry, n) => {
+test('the sticker order names the stickers face by face as the page lists them', async () => {
+  const facts = (await replay.core()).replayFacts();
+  assert.equal(facts.stickers.length, 54);
+  facts.stickers.forEach(([row, column, x, y, z, axis], n) => {
     const cell = net.APPLET_CELLS[n];
-    assert.deepEqual([entry.pos, entry.axis], [cell.pos, cell.axis], `entry ${n + 1}`);
+    assert.deepEqual([row, column, [x, y, z], axis], [cell.r, cell.c, cell.pos, cell.axis], `entry ${n + 1}`);
   });
 });
 
-for (const token of ALL_TOKENS) {
-  test(`turn ${token} moves corners, edges and facets as the turn table gives`, () => {
-    const start = labelledState();
-    assert.deepEqual(Q.turn(start, token), expectedAfter(start, token));
-  });
-}
-
-test('each turn agrees with the same move in standard notation on a labelled net', () => {
-  const grid = labelledGrid();
-  for (const move of ["F", "F'", "B", "B'", "R", "R'", "L", "L'", "U", "U'", "D", "D'"]) {
-    const token = net.appletTokens([move])[0];
-    assert.deepEqual(Q.turn(stateFromGrid(grid), token), stateFromGrid(net.applyMove(grid, move)), move);
-  }
-});
-
-test('a long scramble agrees with the standard notation net sticker for sticker', () => {
-  const moves = net.scramble(7, 60);
-  const grid = labelledGrid();
-  const viaModel = Q.replay(stateFromGrid(grid), net.appletTokens(moves));
-  assert.deepEqual(viaModel, stateFromGrid(net.applyMoves(grid, moves)));
-});
-
-test('four equal turns, or a turn and its inverse, restore the cube', () => {
-  const scrambled = Q.replay(labelledState(), net.appletTokens(net.scramble(3, 25)));
+test('each token moves corners, edges and facets as the turn table gives, with its three spellings', async () => {
+  const facts = (await replay.core()).replayFacts();
+  assert.deepEqual(Object.keys(facts.turns).sort(), [...ALL_TOKENS].sort());
   for (const token of ALL_TOKENS) {
-    assert.deepEqual(Q.replay(scrambled, [token, token, token, token]), scrambled, `4 x ${token}`);
-    assert.deepEqual(Q.replay(scrambled, [token, Q.inverseToken(token)]), scrambled, `${token} and inverse`);
-    assert.notDeepEqual(Q.turn(scrambled, token), scrambled, `${token} changes the cube`);
+    const turn = facts.turns[token];
+    assert.deepEqual(turn.to, expectedPlaces(token), token);
+    const prime = token[1] === '3';
+    assert.deepEqual([turn.notation, turn.page, turn.report],
+      [token[0] + (prime ? "'" : ''), token[0] + (prime ? '-' : ''), token[0] + (prime ? '_' : '')], token);
   }
 });
 
-test('an unknown token is refused instead of leaving the cube as it was', () => {
-  for (const bad of ['F2', 'X1', 'f1', 'F', '']) assert.throws(() => Q.turn(labelledState(), bad), /unknown move/);
+test('each token agrees with the same move in standard notation, alone and in a long scramble', async () => {
+  const core = await replay.core();
+  for (const token of ALL_TOKENS) assert.equal(core.codesAfter(LABELLED, token), replay.codesAfter(LABELLED, [token]), token);
+  const tokens = net.appletTokens(net.scramble(7, 60));
+  assert.equal(core.codesAfter(LABELLED, tokens.join('')), replay.codesAfter(LABELLED, tokens));
 });
 
-test('the start state from a pos value agrees with the input net sticker for sticker', () => {
-  const grid = net.applyMoves(net.solvedGrid(LETTERS), net.scramble(11, 30));
-  const state = Q.fromCodes(net.appletCodes(grid));
-  for (const cell of net.FACE_CELLS) {
-    const expected = net.colourCode(grid[cell.r - 1][cell.c - 1]);
-    assert.equal(Q.sticker(state, cell.pos, cell.axis), expected, `row ${cell.r} column ${cell.c}`);
+test('four equal turns, or a turn and its inverse, restore the cube', async () => {
+  const core = await replay.core();
+  const scrambled = core.codesAfter(LABELLED, net.appletTokens(net.scramble(3, 25)).join(''));
+  for (const token of ALL_TOKENS) {
+    const inverse = token[0] + (token[1] === '1' ? '3' : '1');
+    assert.equal(core.codesAfter(scrambled, token.repeat(4)), scrambled, `4 x ${token}`);
+    assert.equal(core.codesAfter(scrambled, token + inverse), scrambled, `${token} and inverse`);
+    assert.notEqual(core.codesAfter(scrambled, token), scrambled, `${token} changes the cube`);
   }
-  assert.equal(Q.toCodes(state), net.appletCodes(grid));
 });
 
-test("replaying a page's move value ends in the solved cube", () => {
+test('an unknown token or a short pos value is refused instead of leaving the cube as it was', async () => {
+  const core = await replay.core();
+  for (const bad of ['F2', 'X1', 'f1', 'F', 'F1R']) assert.throws(() => core.codesAfter(LABELLED, bad), /not a pos value/);
+  assert.throws(() => core.codesAfter(LABELLED.slice(1), ''), /not a pos value/);
+});
+
+test("replaying a page's move value ends in the solved cube", async () => {
+  const core = await replay.core();
   for (const seed of [1, 2, 3]) {
     const scramble = net.scramble(seed, 25);
     const grid = net.applyMoves(net.solvedGrid(LETTERS), scramble);
-    const page = Q.parsePage(pages.goodPage(net.appletCodes(grid), net.appletTokens(net.inverseMoves(scramble))));
-    const end = Q.toCodes(Q.replay(Q.fromCodes(page.pos), page.moves));
+    const page = core.readPage(pages.goodPage(net.appletCodes(grid), net.appletTokens(net.inverseMoves(scramble))));
+    const end = core.codesAfter(page.pos, page.moves.join(''));
     assert.equal(end, net.appletCodes(net.solvedGrid(LETTERS)), `seed ${seed}`);
-    assert.ok(Q.isSolvedCodes(end));
-    assert.ok(!Q.isSolvedCodes(page.pos));
+    assert.ok(replay.isSolvedCodes(end));
+    assert.ok(!replay.isSolvedCodes(page.pos));
   }
 });
 
-test('the screen matrix of a full turn carries every cubie of the layer to its new place', () => {
+test('the screen matrix of a full turn carries every cubie of the layer to where its stickers go', async () => {
+  const facts = (await replay.core()).replayFacts();
   const toScreen = ([x, y, z]) => [x - 2, 2 - y, 2 - z];
   const apply = (m, [x, y, z]) => [0, 1, 2].map((i) => m[i] * x + m[4 + i] * y + m[8 + i] * z);
   for (const token of ALL_TOKENS) {
-    const full = Q.screenTurnMatrix(token, 1);
-    const moved = Q.turn(labelledState(), token);
-    for (const pos of Q.allPositions().filter((p) => Q.inLayer(token, p) && p.join('') !== '222')) {
-      const cubie = labelledState()[Q.cubieIndex(pos)];
-      const dest = Q.allPositions().find((p) => moved[Q.cubieIndex(p)].some((f) => f !== Q.FILLER && cubie.includes(f)));
+    const motion = facts.turns[token];
+    const full = screenTurnMatrix(motion, 1);
+    let inLayer = 0;
+    facts.stickers.forEach((s, n) => {
+      const pos = s.slice(2, 5);
+      if (pos[motion.axis] !== motion.layer) return;
+      inLayer++;
+      const dest = facts.stickers[motion.to[n]].slice(2, 5);
       assert.deepEqual(apply(full, toScreen(pos)).map((v) => Math.round(v) + 0), toScreen(dest), `${token} ${pos}`);
-    }
-    assert.deepEqual(Q.screenTurnMatrix(token, 0).map((v) => v + 0), [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]);
+    });
+    assert.equal(inLayer, 21, token);
+    assert.deepEqual(screenTurnMatrix(motion, 0).map((v) => v + 0), [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]);
   }
 });

@@ -2,41 +2,43 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const Q = require('../cube-model.js');
+const replay = require('./support/replay.js');
 const pages = require('./support/page.js');
 const { messages } = require('./support/facts.json');
 
 const POS = 'ddddddddd' + 'aaaaaaaaa' + 'bbbbbbbbb' + 'ccccccccc' + 'fffffffff' + 'eeeeeeeeg';
 const MOVES = ['F1', 'R3', 'U1', 'B3', 'L1', 'D3'];
+// The page's reading comes from the core, as the page receives it.
+const read = async (text) => (await replay.core()).readPage(text);
 const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ';
 
-test('a finished page gives its pos value, its moves and no error', () => {
-  assert.deepEqual(Q.parsePage(pages.goodPage(POS, MOVES)), { ok: true, pos: POS, moves: MOVES, error: null });
+test('a finished page gives its pos value, its moves and no error', async () => {
+  assert.deepEqual(await read(pages.goodPage(POS, MOVES)), { ok: true, problem: '', pos: POS, moves: MOVES, error: null });
 });
 
-test('a page of an input that was already solved has no moves', () => {
-  assert.deepEqual(Q.parsePage(pages.goodPage(POS, [])), { ok: true, pos: POS, moves: [], error: null });
+test('a page of an input that was already solved has no moves', async () => {
+  assert.deepEqual(await read(pages.goodPage(POS, [])), { ok: true, problem: '', pos: POS, moves: [], error: null });
 });
 
-test('an error page gives its message as text, with the moves made before it', () => {
+test('an error page gives its message as text, with the moves made before it', async () => {
   const cases = [
     { message: messages.sameColour, moves: [] },
     { message: messages.edgeFlip, moves: MOVES },
     { message: messages.cornerTwist, moves: ['U1'] },
   ];
   for (const c of cases) {
-    assert.deepEqual(Q.parsePage(pages.errorPage(POS, c.moves, c.message.page)),
-      { ok: true, pos: POS, moves: c.moves, error: c.message.text });
+    assert.deepEqual(await read(pages.errorPage(POS, c.moves, c.message.page)),
+      { ok: true, problem: '', pos: POS, moves: c.moves, error: c.message.text });
   }
 });
 
-test('markup in an error message never survives as markup', () => {
+test('markup in an error message never survives as markup', async () => {
   const message = '<img src=x onerror="alert(1)">&lt;script&gt;x&lt;/script&gt; &#355;&#x219;&amp;&bogus; &#0;';
-  const page = Q.parsePage(pages.errorPage(POS, [], message));
+  const page = await read(pages.errorPage(POS, [], message));
   assert.equal(page.error, '<script>x</script> ţș&&bogus; \ufffd');
 });
 
-test('a file that is not such a page is refused with the reason', () => {
+test('a file that is not such a page is refused with the reason', async () => {
   const good = pages.goodPage(POS, MOVES);
   const cases = [
     ['', 'lipsește parametrul pos.'],
@@ -51,6 +53,6 @@ test('a file that is not such a page is refused with the reason', () => {
     [good.replace('F1R3U1B3L1D3', 'F1R3U'), 'valoarea parametrului move conține mutarea necunoscută „U”.'],
   ];
   for (const [text, reason] of cases) {
-    assert.deepEqual(Q.parsePage(text), { ok: false, problem: NOT_A_PAGE + reason }, reason);
+    assert.deepEqual(await read(text), { ok: false, problem: NOT_A_PAGE + reason, pos: '', moves: [], error: null }, reason);
   }
 });

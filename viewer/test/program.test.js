@@ -1,37 +1,38 @@
-// Pages written by the built solver, read and replayed by the viewer's model.
+// Pages written by the built solver, read and replayed by the core as the
+// page receives it, judged by the tests' own net model.
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const Q = require('../cube-model.js');
+const replay = require('./support/replay.js');
 const net = require('./support/net.js');
 const { SKIP_REASON, runQaro } = require('./support/program.js');
 const { SOLVED, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
 const pages = require('./support/page.js');
 
-function readPage(grid) {
+async function readPage(grid) {
   const run = runQaro(net.netText(grid));
   run.remove();
-  const page = Q.parsePage(run.page);
+  const page = (await replay.core()).readPage(run.page);
   assert.equal(page.ok, true, page.problem);
   return page;
 }
 
 function assertStartIsNet(page, grid) {
-  const state = Q.fromCodes(page.pos);
-  for (const cell of net.FACE_CELLS) {
-    assert.equal(Q.sticker(state, cell.pos, cell.axis), net.colourCode(grid[cell.r - 1][cell.c - 1]),
+  net.APPLET_CELLS.forEach((cell, n) => {
+    assert.equal(page.pos[n], net.colourCode(grid[cell.r - 1][cell.c - 1]),
       `sticker in row ${cell.r}, column ${cell.c} of the net`);
-  }
+  });
 }
 
 // Stickers of the replayed end that differ from the solved cube, by cubie.
-function wrongCubies(page) {
-  const end = Q.replay(Q.fromCodes(page.pos), page.moves);
-  const solved = Q.fromCodes(net.appletCodes(SOLVED));
+async function wrongCubies(page) {
+  const end = (await replay.core()).codesAfter(page.pos, page.moves.join(''));
+  assert.equal(end, replay.codesAfter(page.pos, page.moves), 'the core replays as the tests\' model does');
+  const solved = net.appletCodes(SOLVED);
   const wrong = new Map();
-  for (const cell of net.FACE_CELLS) {
-    if (Q.sticker(end, cell.pos, cell.axis) === Q.sticker(solved, cell.pos, cell.axis)) continue;
+  for (const [n, cell] of net.APPLET_CELLS.entries()) {
+    if (end[n] === solved[n]) continue;
     const key = cell.pos.join('');
     wrong.set(key, (wrong.get(key) || 0) + 1);
   }
@@ -39,41 +40,41 @@ function wrongCubies(page) {
 }
 
 for (const c of SOLVABLE) {
-  test(`solver page, ${c.name}: start is the input net and the moves end solved`, { skip: SKIP_REASON }, () => {
-    const page = readPage(c.grid);
+  test(`solver page, ${c.name}: start is the input net and the moves end solved`, { skip: SKIP_REASON }, async () => {
+    const page = await readPage(c.grid);
     assertStartIsNet(page, c.grid);
     assert.equal(page.error, null);
-    assert.deepEqual([...wrongCubies(page)], []);
+    assert.deepEqual([...await wrongCubies(page)], []);
     if (c.grid === SOLVED) assert.deepEqual(page.moves, []);
     else assert.ok(page.moves.length > 0);
   });
 }
 
-test('solver page, two centres of one colour: message, start, no moves', { skip: SKIP_REASON }, () => {
+test('solver page, two centres of one colour: message, start, no moves', { skip: SKIP_REASON }, async () => {
   const c = UNSOLVABLE[0];
-  const page = readPage(c.grid);
+  const page = await readPage(c.grid);
   assert.equal(page.error, c.message);
   assert.deepEqual(page.moves, []);
   assertStartIsNet(page, c.grid);
 });
 
-test('solver page, one flipped edge: the moves made leave only that edge flipped', { skip: SKIP_REASON }, () => {
+test('solver page, one flipped edge: the moves made leave only that edge flipped', { skip: SKIP_REASON }, async () => {
   const c = UNSOLVABLE[1];
-  const page = readPage(c.grid);
+  const page = await readPage(c.grid);
   assert.equal(page.error, c.message);
   assertStartIsNet(page, c.grid);
-  const wrong = [...wrongCubies(page)];
+  const wrong = [...await wrongCubies(page)];
   assert.equal(wrong.length, 1, `wrong cubies: ${JSON.stringify(wrong)}`);
   assert.equal(wrong[0][0].split('').filter((d) => d === '2').length, 1, 'the wrong cubie is an edge');
   assert.equal(wrong[0][1], 2);
 });
 
-test('solver page, one twisted corner: the moves made solve front layer and middle slice', { skip: SKIP_REASON }, () => {
+test('solver page, one twisted corner: the moves made solve front layer and middle slice', { skip: SKIP_REASON }, async () => {
   const c = UNSOLVABLE[2];
-  const page = readPage(c.grid);
+  const page = await readPage(c.grid);
   assert.equal(page.error, c.message);
   assertStartIsNet(page, c.grid);
-  const wrong = [...wrongCubies(page).keys()];
+  const wrong = [...(await wrongCubies(page)).keys()];
   assert.ok(wrong.length > 0);
   assert.deepEqual(wrong.filter((key) => key[2] !== '3'), [], 'only back layer cubies are wrong');
 });

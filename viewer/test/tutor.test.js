@@ -8,7 +8,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const Q = require('../cube-model.js');
+const replay = require('./support/replay.js');
 const net = require('./support/net.js');
 const { SKIP_REASON, OUTPUTS, runQaroFiles } = require('./support/program.js');
 const { UNSOLVABLE } = require('./support/cases.js');
@@ -42,6 +42,15 @@ async function paintGrid(page, grid) {
 
 async function text(page, selector) {
   return page.textContent(selector);
+}
+
+// The sub-step's text as the report writes it: the page shows its moves in
+// standard notation (R'), the report in its own (R_).
+async function stepTextAsReport(page) {
+  const moves = await page.$$eval('#pas-text .mutare-text', (l) => l.map((m) => m.textContent));
+  for (const move of moves) assert.match(move, /^[FBRLUD]'?$/, 'a move in standard notation');
+  return page.$eval('#pas-text', (el) => [...el.childNodes]
+    .map((n) => (n.nodeType === 3 ? n.textContent : n.textContent.replace("'", '_'))).join(''));
 }
 
 // True when title opens a line of the report (a heading may have the
@@ -89,11 +98,11 @@ test('a scramble is solved and button 7 ends on a solved cube with the last sub-
   const total = (await settled(page, 0)).total;
   await press(page, 7);
   const end = await settled(page, total);
-  assert.ok(Q.isSolvedCodes(end.state));
+  assert.ok(replay.isSolvedCodes(end.state));
   const report = runQaroFiles(input).files['Rezolv.txt'];
   const title = await text(page, '#pas-titlu');
   assert.ok(title.startsWith('III.d') && opensLine(report, title), title);
-  const shown = await text(page, '#pas-text');
+  const shown = await stepTextAsReport(page);
   assert.ok(report.endsWith(shown), 'the last sub-step runs to the end of the report');
   assert.ok(report.slice(0, report.length - shown.length).endsWith('\r\n'));
   const flat = await page.$$eval('#net-curent .celula', (l) => l.map((x) => [x.dataset.rand, x.dataset.coloana, x.dataset.cod]));
@@ -112,7 +121,8 @@ test('button 5 marks each move inside its sub-step, and a sub-step button jumps 
   await page.click('#rezolva');
   await settled(page, 0);
   const want = runQaroFiles(bytes).files;
-  const tokens = want['QARO.TMP'].trim().split(/\s+/);
+  // The page shows each move in standard notation: the log's F_ as F'.
+  const tokens = want['QARO.TMP'].trim().split(/\s+/).map((t) => t.replace('_', "'"));
   const report = want['Rezolv.txt'];
   for (let k = 1; k <= 6; k++) {
     await press(page, 5);
@@ -121,7 +131,7 @@ test('button 5 marks each move inside its sub-step, and a sub-step button jumps 
     assert.deepEqual(marked, [[tokens[k - 1], String(k)]], `move ${k}`);
     const title = await text(page, '#pas-titlu');
     assert.ok(opensLine(report, title), `heading ${title}`);
-    const stepText = await text(page, '#pas-text');
+    const stepText = await stepTextAsReport(page);
     assert.ok(stepText.includes(title) && report.includes(stepText), `move ${k}: the sub-step's text is the report's`);
   }
 
@@ -140,11 +150,23 @@ test('button 5 marks each move inside its sub-step, and a sub-step button jumps 
   await settled(page, first - 1);
 });
 
-test('an LF-only net gets the notice and its CR LF form reads as the net', async (t) => {
+test('an LF-only net in the box is read right the first time, and again on a second press', async (t) => {
   const page = await openTutor(t);
   const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(31, 12));
   await page.fill('#text-net', net.netText(grid).replace(/\r\n/g, '\n'));
-  await page.click('#citeste-text');
+  for (const round of [1, 2]) {
+    await page.click('#citeste-text');
+    assert.equal(await page.isHidden('#aviz-text'), true, `round ${round}: no notice`);
+    assert.equal(await page.isVisible('#text-nota'), true, `round ${round}: the CR LF reading is said`);
+    assert.equal(await text(page, '#text-citit'), grid.map((r) => r.join('')).join('\n'), `round ${round}`);
+    assert.equal((await downloaded(page, '#descarca-intrare')).bytes, net.netText(grid), `round ${round}`);
+  }
+});
+
+test('an LF-only file gets the notice and its CR LF form reads as the net', async (t) => {
+  const page = await openTutor(t);
+  const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(32, 12));
+  await page.setInputFiles('#fisier-net', writeScratch(browser, 'CUBE_IN.TXT', net.netText(grid).replace(/\r\n/g, '\n')));
   await page.waitForSelector('#aviz-text', { state: 'visible' });
   assert.match(await text(page, '#aviz-text-mesaj'), /doar cu LF/);
   await page.click('#forma-crlf');

@@ -1,5 +1,5 @@
 // Headless Debian Chromium for the page's tests: one persistent context per
-// test file, pages opened from disk with a very short turn, and after each
+// test file, pages opened from disk with turns that take no time, and after each
 // test the checks that no script failed and nothing was asked of a network.
 'use strict';
 
@@ -13,7 +13,7 @@ const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 
 const PAGE = path.resolve(__dirname, '..', '..', 'index.html');
-const FAST_MS = 20;
+const FAST_MS = 0;
 const FLAGS = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync',
@@ -24,12 +24,15 @@ function chromiumPath() {
   return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Starts the browser before the file's tests and closes it after them.
+// Starts the browser before the file's tests and closes it after them: one
+// persistent context for the pages of most tests, and a browser for tests
+// that need contexts of their own (a screen size, touch, reduced motion).
 function useBrowser() {
   const shared = { context: null, outsideRequests: [], scratch: fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-e2e-')) };
   let profile;
   test.before(async () => {
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-profile-'));
+    shared.browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: ['--headless', ...FLAGS] });
     shared.context = await chromium.launchPersistentContext(profile, {
       executablePath: chromiumPath(),
       headless: true,
@@ -41,6 +44,7 @@ function useBrowser() {
   });
   test.after(async () => {
     if (shared.context) await shared.context.close();
+    if (shared.browser) await shared.browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
     fs.rmSync(shared.scratch, { recursive: true, force: true });
   });

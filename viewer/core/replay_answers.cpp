@@ -1,0 +1,126 @@
+#include "viewer/core/replay_answers.h"
+
+#include <optional>
+
+#include "viewer/core/byte_json.h"
+#include "viewer/core/page_reading.h"
+#include "viewer/core/turn_answers.h"
+
+namespace qaro {
+
+namespace {
+
+void AppendField(std::string& out, std::string_view key, std::string_view bytes) {
+  AppendJsonString(out, key);
+  out.push_back(':');
+  AppendJsonString(out, bytes);
+}
+
+void AppendNumbers(std::string& out, std::initializer_list<int> numbers) {
+  out.push_back('[');
+  bool first = true;
+  for (int n : numbers) {
+    if (!first) out.push_back(',');
+    first = false;
+    out.append(std::to_string(n));
+  }
+  out.push_back(']');
+}
+
+// The move as the page's move list writes it: the report's "_" as "-".
+std::string PageSpelling(const TurnRow& row) {
+  std::string text(row.text_token.substr(0, row.text_token.find(' ')));
+  for (char& c : text) c = c == '_' ? '-' : c;
+  return text;
+}
+
+// What a move means for a person holding the cube, in words: the face by
+// its place and the sense as seen from outside it.
+struct FaceWords {
+  char face;
+  std::string_view words;
+};
+constexpr FaceWords kFaceWords[] = {
+    {'F', "fața din față"},    {'B', "fața din spate"}, {'R', "fața din dreapta"},
+    {'L', "fața din stânga"}, {'U', "fața de sus"},    {'D', "fața de jos"},
+};
+constexpr std::string_view kClockwiseWords = ", în sensul acelor de ceasornic";
+constexpr std::string_view kCounterWords = ", în sens invers acelor de ceasornic";
+
+// A quarter turn clockwise is written with the face letter alone.
+bool IsClockwise(const TurnRow& row) { return row.notation.size() == 1; }
+
+std::string WordsOf(const TurnRow& row) {
+  std::string words;
+  for (const FaceWords& face : kFaceWords) {
+    if (face.face == row.notation[0]) words = std::string(face.words);
+  }
+  return words.append(IsClockwise(row) ? kClockwiseWords : kCounterWords);
+}
+
+}  // namespace
+
+std::string ReplayFactsAnswer() {
+  std::string out = "{\"stickers\":[";
+  for (const AppletSticker& s : AppletStickers()) {
+    if (out.back() != '[') out.push_back(',');
+    AppendNumbers(out, {s.row, s.column, s.x, s.y, s.z, s.axis});
+  }
+  out.append("],\"turns\":{");
+  for (const TurnRow& row : kTurnTable) {
+    if (out.back() != '{') out.push_back(',');
+    const TurnMotion& motion = MotionOf(row.turn);
+    AppendJsonString(out, row.applet_token);
+    out.append(":{\"axis\":" + std::to_string(motion.axis) + ",\"layer\":" + std::to_string(motion.layer) +
+               ",\"sense\":" + std::to_string(motion.sense) + ",\"to\":[");
+    for (std::size_t n = 0; n < motion.to.size(); ++n) {
+      if (n > 0) out.push_back(',');
+      out.append(std::to_string(motion.to[n]));
+    }
+    out.append(std::string("],\"clockwise\":") + (IsClockwise(row) ? "true" : "false") + ",");
+    out.append("\"words\":");
+    AppendJsonText(out, WordsOf(row));
+    out.push_back(',');
+    AppendField(out, "notation", row.notation);
+    out.push_back(',');
+    AppendField(out, "page", PageSpelling(row));
+    out.push_back(',');
+    AppendField(out, "report", row.text_token.substr(0, row.text_token.find(' ')));
+    out.push_back('}');
+  }
+  out.append("}}");
+  return out;
+}
+
+std::string PageReadingAnswer(std::string_view page) {
+  const PageReading reading = ReadPage(page);
+  std::string out = std::string("{\"ok\":") + (reading.ok ? "true" : "false") + ",";
+  out.append("\"problem\":");
+  AppendJsonText(out, reading.problem);
+  out.push_back(',');
+  AppendField(out, "pos", reading.pos);
+  out.append(",\"moves\":[");
+  for (std::size_t at = 0; at < reading.moves.size(); at += 2) {
+    if (at > 0) out.push_back(',');
+    AppendJsonString(out, std::string_view(reading.moves).substr(at, 2));
+  }
+  out.append("],\"error\":");
+  if (reading.error) {
+    AppendJsonText(out, *reading.error);
+  } else {
+    out.append("null");
+  }
+  out.push_back('}');
+  return out;
+}
+
+std::string CodesAfterAnswer(std::string_view bytes) {
+  const std::optional<std::string> codes =
+      bytes.size() < 54 ? std::nullopt : CodesAfter(bytes.substr(0, 54), bytes.substr(54));
+  std::string out = std::string("{\"ok\":") + (codes ? "true" : "false") + ",";
+  AppendField(out, "codes", codes ? *codes : std::string());
+  out.push_back('}');
+  return out;
+}
+
+}  // namespace qaro

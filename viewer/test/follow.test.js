@@ -1,0 +1,530 @@
+// The tutor as a person with a cube in hand uses it, in headless Chromium:
+// one screen while following at three screen sizes, the view turned to the
+// worked face, the piece and the layer about to turn marked, the follow mode
+// by key and by tap, a solution that cannot go stale, pasting, painting
+// shortcuts, the shared link, the marks of impossible cubes, a phone's
+// touch targets, and names, roles and contrast.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const net = require('./support/net.js');
+const replay = require('./support/replay.js');
+const { UNSOLVABLE } = require('./support/cases.js');
+const { useBrowser, writeScratch, setDuration, settled, press } = require('./support/browser.js');
+
+const browser = useBrowser();
+const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
+const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
+const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
+
+const SCREENS = [
+  { name: 'laptop 1366x768', viewport: { width: 1366, height: 768 } },
+  { name: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 } },
+  { name: 'phone 390x844', viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true },
+];
+const PHONE = SCREENS[2];
+const NARROW_PHONE = { name: 'phone 360x740', viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
+
+// A page in a context of its own (screen size, touch), opened from disk,
+// turns taking no time; the test fails on any script error.
+async function openOn(t, screen = { viewport: { width: 1100, height: 820 } }, url = PAGE) {
+  const { name, ...options } = screen;
+  const context = await browser.browser.newContext({ ...options, acceptDownloads: true });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  const outside = [];
+  context.on('request', (r) => { if (!r.url().startsWith('file:')) outside.push(r.url()); });
+  t.after(async () => {
+    await context.close();
+    assert.deepEqual(problems, [], 'no script errors in the page');
+    assert.deepEqual(outside, [], 'the page asks for nothing outside the disk');
+  });
+  await page.goto(url);
+  await page.waitForSelector('#stare-nucleu[data-gata="da"]');
+  await setDuration(page, 0);
+  return page;
+}
+
+async function solveScramble(page, scramble = SCRAMBLE) {
+  await page.fill('#amestec', scramble);
+  await page.click('#aplica-amestec');
+  await page.click('#rezolva');
+  return settled(page, 0);
+}
+
+async function box(page, selector) {
+  return page.locator(selector).first().boundingBox();
+}
+
+function inside(b, viewport) {
+  return b !== null && b.x >= 0 && b.y >= 0 && b.x + b.width <= viewport.width + 0.5 &&
+    b.y + b.height <= viewport.height + 0.5;
+}
+
+async function horizontalOverflow(page) {
+  return page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+}
+
+for (const screen of SCREENS) {
+  test(`${screen.name}: once solved, cube, buttons, counter and the sub-step with its marked move fit on one screen`, async (t) => {
+    const page = await openOn(t, screen);
+    await solveScramble(page);
+    await press(page, 5);
+    await settled(page, 1);
+    assert.equal(await page.evaluate(() => window.scrollY), 0, 'the page did not scroll away');
+    for (const selector of ['#scena', '#contor', '#pas-titlu', '#pas-text .marcata',
+      ...[1, 2, 3, 4, 5, 6, 7].map((n) => `#buton${n}`)]) {
+      assert.ok(inside(await box(page, selector), screen.viewport), `${selector} is on screen`);
+    }
+    assert.equal(await page.isHidden('#intrare'), true, 'the input steps aside');
+    assert.equal(await page.isHidden('#reluare'), true, 'the replay picker steps aside');
+    assert.ok(await horizontalOverflow(page) <= 0, 'no horizontal scroll');
+    await page.click('#arata-intrare');
+    assert.equal(await page.isVisible('#intrare'), true, 'one control brings the input back');
+    assert.equal(await page.getAttribute('#arata-intrare', 'aria-expanded'), 'true');
+  });
+}
+
+test('a run that stops in Pas 0 keeps the input to mend, with the stop in sight', async (t) => {
+  const page = await openOn(t, SCREENS[0]);
+  await page.fill('#text-net', net.netText(UNSOLVABLE[0].grid));
+  await page.click('#citeste-text');
+  await page.click('#rezolva');
+  await page.waitForSelector('#eroare-rezolvare', { state: 'visible' });
+  await page.waitForFunction(() => {
+    const r = document.getElementById('eroare-rezolvare').getBoundingClientRect();
+    return r.top >= 0 && r.bottom <= window.innerHeight;
+  });
+  assert.equal(await page.isVisible('#intrare'), true);
+  assert.equal(await page.textContent('#eroare-rezolvare-sens'), UNSOLVABLE[0].meaning);
+});
+
+for (const screen of [PHONE, NARROW_PHONE]) {
+  test(`${screen.name}: no horizontal scroll, touch targets of 44 px, stickers of 36 px, touch words`, async (t) => {
+    const page = await openOn(t, screen);
+    assert.ok(await horizontalOverflow(page) <= 0, 'no horizontal scroll while entering');
+    const small = await page.$$eval('button, input, label.buton-fisier, label.culoare-paleta, textarea, select', (list) =>
+      list.filter((x) => {
+        const r = x.getBoundingClientRect();
+        if (r.width === 0 || x.closest('[hidden]') || x.classList.contains('fisier-ascuns')) return false;
+        if (x.matches('input[type=radio], input[type=checkbox]')) return false;
+        const min = x.classList.contains('celula') ? 36 : 44;
+        return r.width < min - 0.5 || r.height < min - 0.5;
+      }).map((x) => x.id || x.textContent.trim().slice(0, 30)));
+    assert.deepEqual(small, [], 'every target is large enough');
+    const help = await page.$$eval('.doar-mouse, .doar-atingere', (l) => l.filter((x) => x.getClientRects().length > 0)
+      .map((x) => x.className));
+    assert.ok(help.length > 0 && help.every((c) => c === 'doar-atingere'), 'only touch words show');
+    await solveScramble(page);
+    assert.ok(await horizontalOverflow(page) <= 0, 'no horizontal scroll while following');
+    assert.equal(await page.$eval('#scena', (x) => getComputedStyle(x).touchAction), 'none', 'a drag turns the cube, not the page');
+  });
+}
+
+test('a one-finger drag on the phone turns the view and leaves the page where it was', async (t) => {
+  const page = await openOn(t, PHONE);
+  await solveScramble(page);
+  const before = await page.getAttribute('#cub', 'data-vedere');
+  const b = await box(page, '#scena');
+  const client = await page.context().newCDPSession(page);
+  const at = (x, y) => [{ x: b.x + x, y: b.y + y }];
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(100, 100) });
+  for (let i = 1; i <= 5; i++) await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(100 + 16 * i, 100) });
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const [bx, by] = before.split(',').map(Number);
+  assert.equal(await page.getAttribute('#cub', 'data-vedere'), `${bx},${by + 40}`);
+  assert.equal(await page.evaluate(() => window.scrollY), 0);
+});
+
+// The faces the view shows: those whose outward normal, turned by the cube's
+// transform, points at the viewer.
+async function visibleFaces(page) {
+  return page.$eval('#cub', (el) => {
+    const m = new DOMMatrix(el.style.transform);
+    const normals = { F: [0, 0, 1], B: [0, 0, -1], R: [1, 0, 0], L: [-1, 0, 0], U: [0, -1, 0], D: [0, 1, 0] };
+    return Object.keys(normals).filter((f) => {
+      const [x, y, z] = normals[f];
+      return m.m13 * x + m.m23 * y + m.m33 * z > 0.1;
+    }).sort().join('');
+  });
+}
+
+test('the view faces the worked face in each phase: the front in I and II, the back in III; the start view comes back', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  for (const [step, face] of [['I.a', 'F'], ['I.h', 'F'], ['II.a', 'F'], ['III.a', 'B'], ['III.d', 'B'], ['I.b', 'F']]) {
+    await page.click(`#pasi button[data-pas="${step}"]`);
+    assert.ok((await visibleFaces(page)).includes(face), `${step} shows ${face}`);
+  }
+  await page.click('#pasi button[data-pas="III.a"]');
+  await page.click('#vedere-initiala');
+  assert.equal(await visibleFaces(page), 'FRU');
+});
+
+test('the reduced-motion setting turns the view without a transition', async (t) => {
+  const page = await openOn(t, { viewport: { width: 1100, height: 820 }, reducedMotion: 'reduce' });
+  assert.equal(await page.$eval('#cub', (x) => getComputedStyle(x).transitionDuration), '0s');
+  const moving = await openOn(t);
+  assert.notEqual(await moving.$eval('#cub', (x) => getComputedStyle(x).transitionDuration), '0s');
+});
+
+// The net cells of a place ("FU"), one per face letter of its name.
+function placeCells(name) {
+  const pos = net.positionOfName(name);
+  return name.split('').map((face) => net.cellAt(face, pos)).map((c) => `${c.r},${c.c}`).sort();
+}
+
+test('the piece of each front sub-step is highlighted on the 3D cube and on the flat net', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  for (const [step, place] of [['I.a', 'FU'], ['I.b', 'FL'], ['I.c', 'FR'], ['I.e', 'FLU'], ['I.f', 'FRU'], ['I.g', 'FLD'], ['I.h', 'FRD']]) {
+    await page.click(`#pasi button[data-pas="${step}"]`);
+    const flat = await page.$$eval('#net-curent .evidentiat', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`).sort());
+    assert.deepEqual(flat, placeCells(place), `${step}: the flat net marks ${place}`);
+    const cubies = await page.$$eval('#cub .fata.evidentiat', (l) => [...new Set(l.map((x) => x.parentNode.dataset.poz))]);
+    assert.deepEqual(cubies, [net.positionOfName(place).join('')], `${step}: the 3D cube marks ${place}`);
+    assert.equal(await page.$$eval('#cub .fata.evidentiat', (l) => l.length), place.length);
+  }
+});
+
+test('an arrow on the centre of the face about to turn shows the move\'s direction', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  const tokens = await page.$$eval('#mutari li', (l) => l.map((x) => x.dataset.mutare));
+  for (const k of [0, 1, 2, 5, 17, tokens.length - 1]) {
+    await page.click(`#mutari li:nth-child(${k + 1}) button`);
+    const next = tokens[k + 1];
+    const arrows = await page.$$eval('#cub [data-sageata]', (l) => l.map((x) => [x.parentNode.dataset.poz, x.className, x.dataset.sageata]));
+    if (next === undefined) {
+      assert.deepEqual(arrows, [], 'no arrow at the end');
+      continue;
+    }
+    assert.deepEqual(arrows, [[net.positionOfName(next[0]).join(''), `fata fata-${next[0]}`, next[1] === '1' ? '\u21bb' : '\u21ba']],
+      `after move ${k + 1} the arrow is on ${next}`);
+  }
+});
+
+test('the back face is drawn beside the cube as seen from behind', async (t) => {
+  const page = await openOn(t);
+  const info = await solveScramble(page);
+  const shown = await page.$$eval('#net-spate span', (l) => l.map((x) => [Number(x.style.gridRow), Number(x.style.gridColumn), x.dataset.cod]));
+  const grid = [];
+  for (const [row, column, code] of shown) grid[(row - 1) * 3 + column - 1] = code;
+  // Seen from behind, the back face reads as the net draws it.
+  const backCells = net.FACE_CELLS.filter((c) => c.face === 'B');
+  const want = backCells.map((c) => info.state[net.APPLET_CELLS.findIndex((a) => a.r === c.r && a.c === c.c)]);
+  assert.deepEqual(grid, want);
+});
+
+// What a move means in words, as the tests say it.
+const FACE_WORDS = { F: 'fața din față', B: 'fața din spate', R: 'fața din dreapta', L: 'fața din stânga', U: 'fața de sus', D: 'fața de jos' };
+function words(token) {
+  return FACE_WORDS[token[0]] + (token[1] === '1' ? ', în sensul acelor de ceasornic' : ', în sens invers acelor de ceasornic');
+}
+
+for (const way of ['Space', 'tap']) {
+  test(`follow mode: one move at a time, large and in words, advanced by ${way}`, async (t) => {
+    const page = await openOn(t, way === 'tap' ? PHONE : undefined);
+    await solveScramble(page);
+    const tokens = await page.$$eval('#mutari li', (l) => l.map((x) => x.dataset.mutare));
+    await page.check('#mod-urmarire');
+    assert.match(await page.textContent('#tinere'), /^Țineți cubul cu centrul verde spre dumneavoastră și centrul alb în sus/);
+    for (let k = 0; k < 4; k++) {
+      assert.equal(await page.textContent('#urmarire-notatie'), replay.notation(tokens[k]), `move ${k + 1}`);
+      assert.equal(await page.textContent('#urmarire-cuvinte'), words(tokens[k]), `move ${k + 1}`);
+      assert.equal(await page.textContent('#urmarire-fraza'), await page.textContent('#pas-titlu'));
+      if (way === 'tap') await page.tap('#urmarire-mutare');
+      else {
+        await page.focus('#scena');
+        await page.keyboard.press('Space');
+      }
+      await settled(page, k + 1);
+      assert.match(await page.textContent('#anunt'), new RegExp(`^Mutarea ${k + 1} din ${tokens.length}: ${replay.notation(tokens[k])}\\.`));
+    }
+    assert.equal(await page.isHidden('#tinere'), true, 'the holding is said once, at the start');
+  });
+}
+
+const CHANGES = [
+  ['a painted sticker', async (page) => {
+    await page.check('input[name="pensula"][value="R"]');
+    await page.click('#net-pictat [data-rand="5"][data-coloana="5"]');
+  }],
+  ['an applied scramble', async (page) => {
+    await page.fill('#amestec', 'U');
+    await page.click('#aplica-amestec');
+  }],
+  ['a read text', async (page) => {
+    await page.fill('#text-net', net.netText(net.solvedGrid(DEFAULT_LETTERS, '.')).replace(/\r/g, ''));
+    await page.click('#citeste-text');
+  }],
+  ['the solved cube button', async (page) => { await page.click('#cub-rezolvat'); }],
+];
+
+for (const [name, change] of CHANGES) {
+  test(`the solution goes when the net changes after Rezolvă: ${name}`, async (t) => {
+    const page = await openOn(t);
+    await solveScramble(page);
+    assert.equal(await page.isVisible('#descarcari'), true);
+    await page.click('#arata-intrare');
+    await change(page);
+    assert.equal(await page.isHidden('#descarcari'), true, 'no downloads of the old solution');
+    assert.equal(await page.isHidden('#explicatie'), true, 'no explanation of the old solution');
+    assert.equal(await page.getAttribute('#cub', 'data-stare'), '', 'no cube of the old solution');
+    assert.match(await page.textContent('#rezolva-nota'), /Apăsați „Rezolvă” din nou/);
+  });
+}
+
+test('a refused scramble leaves nothing to be solved by mistake, until the net is set again', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  await page.click('#arata-intrare');
+  await page.fill('#amestec', 'R U Q');
+  await page.click('#aplica-amestec');
+  assert.equal(await page.isDisabled('#rezolva'), true);
+  assert.equal(await page.isHidden('#descarcari'), true);
+  await page.fill('#amestec', 'R U');
+  await page.click('#aplica-amestec');
+  assert.equal(await page.isEnabled('#rezolva'), true);
+});
+
+test('downloads appear only when there is something to download, and a picked page brings none', async (t) => {
+  const page = await openOn(t);
+  assert.equal(await page.isHidden('#descarcari'), true);
+  const run = await replay.core();
+  const solved = run.solve(net.netText(net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(5, 10))));
+  await page.setInputFiles('#fisier', writeScratch(browser, 'Rezolv.htm', solved.files['Rezolv.htm']));
+  await settled(page, 0);
+  assert.equal(await page.isHidden('#descarcari'), true);
+  for (const name of ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP']) assert.equal(await page.isVisible(`[id="descarca-${name}"]`), false);
+});
+
+test('an empty text box asks before it wipes the painted net', async (t) => {
+  const page = await openOn(t);
+  const cells = () => page.$$eval('#net-pictat .celula', (l) => l.map((x) => x.dataset.litera).join(''));
+  const before = await cells();
+  await page.fill('#text-net', '  \n');
+  await page.click('#citeste-text');
+  assert.equal(await page.isVisible('#intrebare-golire'), true);
+  await page.click('#golire-nu');
+  assert.equal(await cells(), before);
+  await page.click('#citeste-text');
+  await page.click('#golire-da');
+  assert.equal(await cells(), '?'.repeat(54));
+});
+
+test('painting shortcuts: a second tap cycles the colour, undo and redo, the last sticker filled', async (t) => {
+  const page = await openOn(t);
+  const at = (r, c) => `#net-pictat [data-rand="${r}"][data-coloana="${c}"]`;
+  const letter = (r, c) => page.getAttribute(at(r, c), 'data-litera');
+  await page.check('input[name="pensula"][value="V"]');
+  assert.equal(await letter(5, 5), 'V');
+  for (const want of ['B', 'R', 'A', 'P', 'G', 'V']) {
+    await page.click(at(5, 5));
+    assert.equal(await letter(5, 5), want);
+    assert.equal(await page.$eval('input[name="pensula"]:checked', (x) => x.value), want, 'the brush follows');
+  }
+  await page.click('#anuleaza-pictare');
+  assert.equal(await letter(5, 5), 'G');
+  await page.click('#anuleaza-pictare');
+  assert.equal(await letter(5, 5), 'P');
+  await page.click('#reface-pictare');
+  assert.equal(await letter(5, 5), 'G');
+  await page.focus(at(5, 5));
+  await page.keyboard.press('Control+z');
+  assert.equal(await letter(5, 5), 'P');
+
+  const grid = net.solvedGrid(DEFAULT_LETTERS, '.');
+  grid[0][4] = '?';
+  await page.setInputFiles('#fisier-net', writeScratch(browser, 'CUBE_IN.TXT', net.netText(grid)));
+  await page.waitForSelector('#citire', { state: 'visible' });
+  assert.equal(await letter(1, 5), '?');
+  await page.click('#completeaza');
+  assert.equal(await letter(1, 5), 'A');
+  assert.equal(await page.isHidden('#completare-nota'), true);
+  await page.click('#completeaza');
+  assert.equal(await page.isVisible('#completare-nota'), true, 'nothing to fill is said');
+});
+
+test('the scramble box reads every spelling of a move that the page and its files show', async (t) => {
+  const page = await openOn(t);
+  const netOf = async (scramble) => {
+    await page.fill('#amestec', scramble);
+    await page.click('#aplica-amestec');
+    assert.equal(await page.isHidden('#amestec-eroare'), true, scramble);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
+    return fs.readFileSync(await download.path(), 'latin1');
+  };
+  const want = net.netText(net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), ["R'", 'U']));
+  for (const spelling of ["R'", 'R_', 'R-', 'R\u2019', 'R\u2032', 'R R R']) {
+    assert.equal(await netOf(`${spelling} U`), want, spelling);
+  }
+});
+
+test('a random cube is a full, unsolved cube that the program solves, and a new one each time', async (t) => {
+  const page = await openOn(t);
+  const nets = [];
+  for (let round = 0; round < 3; round++) {
+    await page.click('#cub-aleator');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
+    nets.push(fs.readFileSync(await download.path(), 'latin1'));
+    assert.equal(await page.$$eval('#numarari li', (l) => l.map((x) => x.textContent).join(' ')), 'V: 9 B: 9 R: 9 A: 9 P: 9 G: 9');
+  }
+  assert.equal(new Set(nets).size, 3);
+  await page.click('#rezolva');
+  const end = await settled(page, 0);
+  assert.ok(end.total > 40, `a long solution: ${end.total} moves`);
+  await press(page, 7);
+  assert.ok(replay.isSolvedCodes((await settled(page, end.total)).state));
+});
+
+test('the shared link opens the same net, frame bytes included', async (t) => {
+  const page = await openOn(t);
+  const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, ' '), net.scramble(44, 20));
+  grid[0][0] = '%';
+  grid[8][11] = '#';
+  const bytes = net.netText(grid);
+  await page.setInputFiles('#fisier-net', writeScratch(browser, 'CUBE_IN.TXT', bytes));
+  await page.waitForSelector('#citire', { state: 'visible' });
+  await page.click('#copiaza-legatura');
+  const link = await page.inputValue('#legatura');
+  assert.ok(link.startsWith(PAGE + '#net='), link);
+  const opened = await openOn(t, undefined, link);
+  const [download] = await Promise.all([opened.waitForEvent('download'), opened.click('#descarca-intrare')]);
+  assert.equal(fs.readFileSync(await download.path(), 'latin1'), bytes);
+  const broken = await openOn(t, undefined, PAGE + '#net=%ZZ');
+  assert.equal(await broken.isVisible('#rezolva-nota'), true, 'a broken link is said, the solved cube stays');
+});
+
+// Two stickers of different pieces exchanged: each sticker now sits on a
+// piece whose colours are wrong, so every swapped cell must be outlined.
+const SWAPS = [
+  ['U', 'UF', 'F', 'RF'],
+  ['U', 'LUF', 'R', 'RUB'],
+  ['L', 'LF', 'D', 'DB'],
+  ['F', 'RDF', 'B', 'LUB'],
+];
+
+for (const [fa, pa, fb, pb] of SWAPS) {
+  test(`Pas 0 outlines both swapped stickers: ${fa} of ${pa} with ${fb} of ${pb}`, async (t) => {
+    const page = await openOn(t);
+    const a = net.cellAt(fa, net.positionOfName(pa));
+    const b = net.cellAt(fb, net.positionOfName(pb));
+    const grid = net.swapCells(net.solvedGrid(DEFAULT_LETTERS, '.'), a, b);
+    await page.fill('#text-net', net.netText(grid));
+    await page.click('#citeste-text');
+    const outlined = await page.$$eval('#net-pictat .imposibil', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`));
+    for (const c of [a, b]) assert.ok(outlined.includes(`${c.r},${c.c}`), `${c.r},${c.c} is outlined`);
+  });
+}
+
+test('Pas 0 names the mirrored corner', async (t) => {
+  const page = await openOn(t);
+  const solvedGrid = net.solvedGrid(DEFAULT_LETTERS, '.');
+  // The corner RUF's three stickers turned the other way round its axis,
+  // then two of them exchanged: its colours read in mirror order.
+  const cells = ['U', 'F', 'R'].map((f) => net.cellAt(f, net.positionOfName('RUF')));
+  const grid = net.swapCells(solvedGrid, cells[0], cells[1]);
+  await page.fill('#text-net', net.netText(grid));
+  await page.click('#citeste-text');
+  const items = await page.$$eval('#piese li', (l) => l.map((x) => [x.dataset.fel, x.textContent]));
+  assert.ok(items.some(([kind, said]) => kind === 'oglinda' && said.includes('RUF')), JSON.stringify(items));
+});
+
+test('a phase III stop marks the faulty pieces on the 3D cube and the net, with the view on the back', async (t) => {
+  const page = await openOn(t);
+  for (const c of UNSOLVABLE.slice(1)) {
+    await page.fill('#text-net', net.netText(c.grid));
+    await page.click('#citeste-text');
+    await page.click('#rezolva');
+    const total = (await settled(page, 0)).total;
+    await press(page, 7);
+    await settled(page, total);
+    const onCube = await page.$$eval('#cub .fata.rasucita', (l) => [...new Set(l.map((x) => x.parentNode.dataset.poz))]);
+    assert.ok(onCube.length > 0 && onCube.every((p) => p[2] === '3'), `${c.name}: back layer pieces marked ${onCube}`);
+    assert.ok((await visibleFaces(page)).includes('B'), `${c.name}: the back is in view`);
+    await page.click('#arata-intrare');
+  }
+});
+
+// ---- names, roles and contrast ---------------------------------------------
+
+function luminance([r, g, b]) {
+  const lin = (v) => { const s = v / 255; return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+function contrast(a, b) {
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('names, roles, one Tab stop for the net, visible focus and text contrast of at least 4.5:1', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  await press(page, 5);
+  await settled(page, 1);
+  await page.click('#arata-intrare');
+  const names = await page.$$eval('#butoane button', (l) => l.map((x) => x.getAttribute('aria-label')));
+  assert.deepEqual(names.map((n) => /^Buton [1-7]: \S.{8,}/.test(n)), names.map(() => true), JSON.stringify(names));
+  assert.equal(await page.getAttribute('#butoane', 'role'), 'toolbar');
+  assert.equal(await page.getAttribute('#net-pictat', 'role'), 'group');
+  assert.ok((await page.getAttribute('#net-pictat', 'aria-label')).length > 0);
+  assert.equal(await page.$$eval('#net-pictat [tabindex="0"]', (l) => l.length), 1, 'the net is one Tab stop');
+
+  // Tab through the whole page: each stop shows a focus ring.
+  const stops = [];
+  await page.focus('body');
+  for (let i = 0; i < 120; i++) {
+    await page.keyboard.press('Tab');
+    const stop = await page.evaluate(() => {
+      const x = document.activeElement;
+      if (!x || x === document.body) return null;
+      const style = getComputedStyle(x.matches('.fisier-ascuns') ? x.nextElementSibling : x);
+      return { id: x.id || x.className || x.tagName, ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+    });
+    if (stop === null || (stops.length && stop.id === stops[0].id)) break;
+    stops.push(stop);
+  }
+  assert.deepEqual(stops.filter((s) => !s.ring), [], 'focus is always visible');
+  assert.equal(stops.filter((s) => String(s.id).startsWith('celula')).length, 1, 'one stop in the net');
+
+  const low = await page.evaluate(() => {
+    const rgb = (v) => (v.match(/[\d.]+/g) || []).map(Number);
+    function background(x) {
+      for (let n = x; n; n = n.parentElement) {
+        const c = rgb(getComputedStyle(n).backgroundColor);
+        if (c.length === 3 || (c.length === 4 && c[3] > 0.9)) return c.slice(0, 3);
+      }
+      return [255, 255, 255];
+    }
+    const out = [];
+    for (const x of document.querySelectorAll('body *')) {
+      const own = [...x.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+      if (!own || x.getClientRects().length === 0 || x.closest('[hidden], :disabled, .doar-cititor')) continue;
+      out.push({ what: x.id || x.className || x.tagName, fg: rgb(getComputedStyle(x).color).slice(0, 3), bg: background(x) });
+    }
+    return out;
+  });
+  const failing = low.filter((e) => contrast(e.fg, e.bg) < 4.5).map((e) => `${e.what} ${contrast(e.fg, e.bg).toFixed(2)}`);
+  assert.deepEqual(failing, [], 'text contrast');
+});
+
+test('the cube and the move list are usable from the keyboard', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  const before = await page.getAttribute('#cub', 'data-vedere');
+  await page.focus('#scena');
+  await page.keyboard.press('ArrowRight');
+  const [bx, by] = before.split(',').map(Number);
+  assert.equal(await page.getAttribute('#cub', 'data-vedere'), `${bx},${by + 15}`);
+  await page.focus('#mutari li:nth-child(3) button');
+  await page.keyboard.press('Enter');
+  await settled(page, 3);
+});
