@@ -285,7 +285,7 @@ test('a sticker between red and orange is outlined in the net until it is painte
   assert.equal(await downloadedNet(page), net);
 });
 
-test('on a phone the scanner fits the screen and its guide is the square it reads', async (t) => {
+test('on a phone the scanner fits the screen, its buttons are a finger\'s size and its guide is the square it reads', async (t) => {
   const dir = scratchDir();
   t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
   const browser = await launch({ video: restlessVideo(dir) });
@@ -299,6 +299,11 @@ test('on a phone the scanner fits the screen and its guide is the square it read
     return box.width > 0 && box.right > document.documentElement.clientWidth;
   }).map((x) => x.id || x.className));
   assert.deepEqual(wide, [], 'nothing of the scanner reaches past the screen');
+  const small = await page.$$eval('#scaner button, #scaner label', (list) => list.filter((x) => {
+    const r = x.getBoundingClientRect();
+    return r.width > 0 && (r.width < 43.5 || r.height < 43.5);
+  }).map((x) => x.id || x.textContent));
+  assert.deepEqual(small, [], 'every button is a finger\'s size');
   const [video, guide] = await Promise.all(['#scaner-video', '#scaner-ghid'].map((s) => page.locator(s).boundingBox()));
   const side = 0.6 * Math.min(video.width, video.height);
   assert.ok(Math.abs(guide.width - side) < 1.5 && Math.abs(guide.height - side) < 1.5, `guide ${guide.width} x ${guide.height}, expected ${side}`);
