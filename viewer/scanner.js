@@ -301,7 +301,9 @@
       return;
     }
     el.panel.setAttribute('data-camera', 'pornire');
-    devices.getUserMedia({ audio: false, video: { facingMode: { ideal: 'environment' }, width: { ideal: 640 }, height: { ideal: 480 } } })
+    // The core reads a 96-pixel square: frames of 480 x 360 leave the guide
+    // more than twice that and cost half of 640 x 480 to copy out.
+    devices.getUserMedia({ audio: false, video: { facingMode: { ideal: 'environment' }, width: { ideal: 480 }, height: { ideal: 360 } } })
       .then(function (s) {
         if (source !== 'camera' || faces.length === ORDER.length) {
           s.getTracks().forEach(function (t) { t.stop(); });

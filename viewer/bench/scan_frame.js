@@ -47,14 +47,17 @@ async function main() {
       window.qaroFrames = [];
       new PerformanceObserver((list) => {
         for (const e of list.getEntries()) if (e.name === 'qaro-cadru') window.qaroFrames.push(e.duration);
+        const video = document.getElementById('scaner-video');
+        if (video.videoWidth > 0) window.qaroSize = `${video.videoWidth}x${video.videoHeight}`;
       }).observe({ type: 'measure' });
     });
     await page.click('#scaneaza-camera');
     await page.waitForSelector('#scaner-rezultat:not([hidden])', { timeout: 120000 });
     const frames = await page.evaluate(() => window.qaroFrames);
+    const size = await page.evaluate(() => window.qaroSize);
     await browser.close();
     const sorted = [...frames].sort((a, b) => a - b);
-    console.log(`CPU throttling: ${THROTTLING}x; frames measured: ${frames.length} (640x480 camera, the guide read as 96x96)`);
+    console.log(`CPU throttling: ${THROTTLING}x; frames measured: ${frames.length} (a 640x480 film, frames of ${size} as the page asks, the guide read as 96x96)`);
     console.log(`per frame: median ${percentile(sorted, 0.5).toFixed(2)} ms, 95th percentile ${percentile(sorted, 0.95).toFixed(2)} ms, max ${sorted[sorted.length - 1].toFixed(2)} ms`);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
