@@ -36,6 +36,7 @@ TEST(FindPieceTest, ComparesColourSets) {
   cube.at(2, 3, 1) = Cubie{kFiller, 'A', 'B'};  // UF
   cube.at(3, 2, 2) = Cubie{'A', kFiller, kFiller};  // R
   cube.at(1, 1, 1) = Cubie{'Q', 'Q', 'R'};  // LDF
+  cube.at(1, 2, 3) = Cubie{'p', kFiller, 'v'};  // LB
   PositionTable positions;
   positions.Fill();
   struct Case {
@@ -50,6 +51,10 @@ TEST(FindPieceTest, ComparesColourSets) {
       {{'A', 'A', kFiller}, PositionNamed("R")},  // repetition does not count
       {{'Q', 'R', 'R'}, PositionNamed("LDF")},
       {{'Z', 'Y', 'X'}, Position{}},
+      {{'p', kFiller, 'v'}, PositionNamed("LB")},
+      // "0" and "6" are "p" and "v" without their 0x40 bit: no match.
+      {{'0', kFiller, 'v'}, Position{}},
+      {{'p', kFiller, '6'}, Position{}},
       // Every filler-only cubie matches; the last in x, y, z order wins.
       {{kFiller, kFiller, kFiller}, PositionNamed("RUB")},
   };

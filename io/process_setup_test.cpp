@@ -47,7 +47,17 @@ int SetUpAndCheck(const std::set<int>& closed) {
   }
   for (int fd : closed) close(fd);
   close(keep);
+  // Which descriptors above the standard three are open: the set-up must
+  // open none of them, whatever errno an earlier call left behind.
+  std::set<int> others_before, others_after;
+  for (int fd = 3; fd < 64; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) others_before.insert(fd);
+  }
   if (!OpenClosedStandardDescriptors().ok()) return 4;
+  for (int fd = 3; fd < 64; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) others_after.insert(fd);
+  }
+  if (others_after != others_before) return 30;
   for (int fd = 0; fd <= 2; ++fd) {
     if (fstat(fd, &after[fd]) != 0) return 5;
     bool want_null = closed.count(fd) != 0;

@@ -33,10 +33,11 @@ std::set<std::string> Listing(const std::string& dir) {
 }
 
 RunResult RunWith(const std::string& binary, const std::string& dir,
-              std::vector<std::string> arguments) {
+              std::vector<std::string> arguments, const std::string& stdout_file = "") {
   RunLimits limits;
   limits.timeout_seconds = 5;
   limits.arguments = std::move(arguments);
+  limits.stdout_file = stdout_file;
   return RunQaro(binary, dir, limits);
 }
 
@@ -73,6 +74,7 @@ TEST(QaroOptionsTest, AnswerWithoutOpeningAnyFile) {
       {{"--version"}, "QARO 1.05\r\n", "", 0},
       {{"other.txt"}, "", "Argument necunoscut: \"other.txt\". Folositi qaro --help.\r\n", 2},
       {{"--help", "x"}, "", "Argument necunoscut: \"x\". Folositi qaro --help.\r\n", 2},
+      {{"a b"}, "", "Argument necunoscut: \"a b\". Folositi qaro --help.\r\n", 2},
       {{"\x1b]0;t\a"}, "",
        "Argument necunoscut: \"\\x1B]0;t\\x07\". Folositi qaro --help.\r\n", 2},
   };
@@ -176,6 +178,8 @@ struct RefusalCase {
   std::vector<std::string> arguments;
   std::string errors;
   int exit_code;
+  // Where standard output goes instead of the captured pipe.
+  std::string stdout_file = "";
 };
 
 TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
@@ -187,6 +191,9 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
        "B1..B9)\r\n", 2},
       {{"-o", "CUBE_IN.TXT", "--culori", "ARVGPP", "R"},
        "Culoarea P apare de doua ori (pozitiile 5 si 6)\r\n", 2},
+      {{"-o", "CUBE_IN.TXT", "--culori", "AR VGP", "R"},
+       "Culoarea necunoscuta \" \" la pozitia 3 (culorile sunt V, B, R, A, P, G)\r\n", 2},
+      {{"R"}, test::FileFailureLine(test::kStandardOutputName, "scris", ENOSPC), 1, "/dev/full"},
       {{"-o", "CUBE_IN.TXT", "--text", "missing.txt"},
        test::FileFailureLine("missing.txt", "deschis", ENOENT), 1},
       {{"--text", "missing.txt", "--culori", "ARVGPB"},
@@ -208,7 +215,7 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
   };
   for (const RefusalCase& c : cases) {
     TempDir dir;
-    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), c.arguments);
+    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), c.arguments, c.stdout_file);
     const std::string name = c.arguments.empty() ? "(none)" : c.arguments.back();
     EXPECT_EQ(run.exit_code, c.exit_code) << name;
     EXPECT_EQ(run.console, "") << name;
@@ -217,13 +224,14 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
   }
 }
 
-TEST(QaroNetTest, HelpNamesTheSources) {
-  TempDir dir;
-  RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {"--help"});
-  EXPECT_EQ(run.exit_code, 0);
-  for (const char* option : {"--facelets SIR", "--text FISIER", "--scramble-file FISIER",
-                             "--culori LITERE", "-o FISIER"}) {
-    EXPECT_NE(run.console.find(option), std::string::npos) << option;
+TEST(QaroNetTest, HelpIsTheWholeUsageText) {
+  for (const char* option : {"--help", "-h"}) {
+    TempDir dir;
+    RunResult run = RunWith(QARO_NET_BINARY, dir.path(), {option});
+    EXPECT_EQ(run.exit_code, 0) << option;
+    EXPECT_EQ(run.console, test::kQaroNetUsage) << option;
+    EXPECT_EQ(run.errors, "") << option;
+    EXPECT_TRUE(Listing(dir.path()).empty()) << option;
   }
 }
 

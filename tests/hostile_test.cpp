@@ -295,7 +295,9 @@ void CheckCutAtLimit(const CaseOutcome& outcome, const Expected& normal, size_t 
     ASSERT_NE(whole, normal.files.end()) << name << " must not be created";
     EXPECT_TRUE(IsHead(bytes, whole->second))
         << name << ": " << FirstDifference(whole->second, bytes);
-    if (name == at_limit) EXPECT_EQ(bytes.size(), limit) << name;
+    if (name == at_limit) {
+      EXPECT_EQ(bytes.size(), limit) << name;
+    }
   }
   const std::string line = test::FileFailureLine(at_limit, "scris", EFBIG);
   const std::string& console = outcome.run.console;

@@ -58,6 +58,7 @@ const std::vector<E2eCase> kCases = {
     {"stickers_swapped_between_cubies", K::kWholeRun},
     {"mirrored_corner_ldb", K::kWholeRun},
     {"mirrored_corner_ruf", K::kWholeRun},
+    {"look_alike_byte_on_a_lower_case_piece", K::kWholeRun},
     {"last_row_cut_short", K::kWholeRun},
     {"ctrl_z_after_column_12_stops_the_skip", K::kWholeRun},
     // An empty file, NUL bytes and bytes of 128 and more.

@@ -123,13 +123,22 @@ std::string LineFrom(std::string_view text, size_t start) {
 
 [[noreturn]] void StartChild(const std::string& binary, const std::string& dir,
                              const RunLimits& limits, int out, int err) {
+  // Only its copy as standard input reaches the program.
   int in = open(limits.standard_input.empty() ? "/dev/null" : limits.standard_input.c_str(),
-                O_RDONLY);
+                O_RDONLY | O_CLOEXEC);
   if (chdir(dir.c_str()) != 0 || in < 0) _exit(126);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
+  if (!limits.stdout_file.empty()) {
+    int file = open(limits.stdout_file.c_str(), O_WRONLY);
+    if (file < 0 || dup2(file, STDOUT_FILENO) < 0) _exit(126);
+    close(file);
+  }
   dup2(err, STDERR_FILENO);
   for (int fd : limits.closed_descriptors) close(fd);
+  // Whatever this process was given besides, the program starts with only
+  // the descriptors the limits name.
+  close_range(3, ~0U, 0);
   if (limits.file_size != RLIM_INFINITY) {
     struct rlimit limit = {limits.file_size, limits.file_size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
@@ -235,6 +244,8 @@ void Reap(pid_t pid, Clock::time_point deadline, bool in_time,
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.max_rss_kb = usage.ru_maxrss;
+  result.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 RunResult Finish(const Started& started) {
@@ -385,6 +396,7 @@ CaseOutcome RunCase(const CaseRun& request) {
     runs.push_back(Start(request.binary, dir, request.limits));
     if (request.between && i + 1 < request.processes) request.between(dir, i + 1);
   }
+  if (request.while_running) request.while_running(runs.front().pid);
   std::vector<RunResult> results;
   for (const Started& started : runs) results.push_back(Finish(started));
   done = true;

@@ -12,6 +12,7 @@
 #define QARO_TESTS_SUPPORT_E2E_SUPPORT_H_
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <atomic>
 #include <functional>
@@ -52,6 +53,9 @@ struct RunLimits {
   std::set<int> closed_descriptors;
   // Standard output is a pipe whose reading end is closed before the start.
   bool stdout_reader_gone = false;
+  // When set, standard output is this file, opened for writing, instead of
+  // a pipe; the console is then not captured.
+  std::string stdout_file;
   // The command line after the program's name; none for a user's plain run.
   std::vector<std::string> arguments;
   // When set, the file that standard input reads instead of /dev/null.
@@ -66,6 +70,7 @@ struct RunResult {
   std::string errors;     // standard error
   long max_rss_kb = 0;
   double seconds = 0;
+  double cpu_seconds = 0;  // user and system time of the run itself
 };
 
 // Runs binary in dir with limits' arguments.
@@ -96,6 +101,9 @@ struct CaseRun {
   std::string input_from;
   // Called with the fresh directory after the input is in place.
   std::function<void(const std::string& dir)> prepare;
+  // Called with the first run's process id once every run has started,
+  // before any is waited for.
+  std::function<void(pid_t pid)> while_running;
   // Names that prepare put in the directory; their state is the caller's
   // to check, and they are not compared with expected/.
   std::set<std::string> left_alone;

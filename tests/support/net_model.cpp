@@ -112,19 +112,53 @@ TurnTable BuildTurnTable() {
   return table;
 }
 
-const TurnTable& Turns() {
-  static const TurnTable table = BuildTurnTable();
+// A move as the cells it changes, worked out once from the clockwise turn
+// (three times over for the inverse): after the move, cell to[i] of the net
+// shows what cell from[i] showed. The property tests replay every run's
+// moves, so a move touches only the twenty cells it changes.
+struct CellMove {
+  int count = 0;
+  std::array<int, 20> to{};
+  std::array<int, 20> from{};
+};
+
+using MoveTable = std::array<CellMove, 12>;
+
+int MoveIndex(Move move) { return static_cast<int>(move.face) * 2 + (move.inverse ? 1 : 0); }
+
+MoveTable BuildMoveTable() {
+  const TurnTable turns = BuildTurnTable();
+  const StickerList& stickers = Stickers();
+  auto cell_index = [&](int s) {
+    return (stickers[s].cell.row - 1) * kNetCols + stickers[s].cell.col - 1;
+  };
+  MoveTable table{};
+  for (Face face : kFaces) {
+    for (bool inverse : {false, true}) {
+      // After k turns sticker d shows what sticker source[d] showed.
+      std::array<int, 54> source{};
+      for (int s = 0; s < 54; ++s) source[s] = s;
+      for (int times = inverse ? 3 : 1; times > 0; --times) {
+        std::array<int, 54> next{};
+        for (int d = 0; d < 54; ++d) next[d] = source[turns[static_cast<int>(face)][d]];
+        source = next;
+      }
+      CellMove& cells = table[MoveIndex({face, inverse})];
+      for (int d = 0; d < 54; ++d) {
+        if (source[d] == d) continue;
+        if (cells.count == 20) throw std::logic_error("a turn moves more than twenty stickers");
+        cells.to[cells.count] = cell_index(d);
+        cells.from[cells.count] = cell_index(source[d]);
+        ++cells.count;
+      }
+    }
+  }
   return table;
 }
 
-void TurnClockwiseOnce(Net& net, Face face) {
-  const std::array<int, 54>& source = Turns()[static_cast<int>(face)];
-  const StickerList& stickers = Stickers();
-  std::array<char, 54> old{};
-  for (int s = 0; s < 54; ++s) old[s] = net.At(stickers[s].cell.row, stickers[s].cell.col);
-  for (int d = 0; d < 54; ++d) {
-    net.At(stickers[d].cell.row, stickers[d].cell.col) = old[source[d]];
-  }
+const MoveTable& CellMoves() {
+  static const MoveTable table = BuildMoveTable();
+  return table;
 }
 
 // Turns the stickers of the chosen layers of axis once, clockwise as seen
@@ -267,9 +301,10 @@ std::optional<Cell> StickerCell(std::string_view position, Face facet) {
 Move Inverse(Move move) { return {move.face, !move.inverse}; }
 
 void ApplyMove(Net& net, Move move) {
-  for (int times = move.inverse ? 3 : 1; times > 0; --times) {
-    TurnClockwiseOnce(net, move.face);
-  }
+  const CellMove& cells = CellMoves()[MoveIndex(move)];
+  std::array<char, 20> old{};
+  for (int i = 0; i < cells.count; ++i) old[i] = net.cells[cells.from[i]];
+  for (int i = 0; i < cells.count; ++i) net.cells[cells.to[i]] = old[i];
 }
 
 void ApplyMoves(Net& net, const Moves& moves) {

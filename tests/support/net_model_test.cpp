@@ -441,5 +441,32 @@ TEST(RandomCube, MirroredCornerIsNotAPiece) {
   EXPECT_FALSE(ReadCubies(net).has_value());
 }
 
+// Every corner and edge sticker gets its turn, and the byte put there keeps
+// the colour's low six bits, so that only an exact comparison tells them apart.
+TEST(RandomCube, ALookAlikeChangesOneSideStickerInItsHighBitsOnly) {
+  Random random(23);
+  std::set<int> changed_cells;
+  for (int i = 0; i < 2000; ++i) {
+    Net before = RenderCubies(RandomCubies(random), RandomColours(random), RandomFrame(random));
+    Net after = WithLookAlikeSticker(before, random);
+    int changed = 0;
+    for (int k = 0; k < kNetRows * kNetCols; ++k) {
+      const auto was = static_cast<unsigned char>(before.cells[k]);
+      const auto now = static_cast<unsigned char>(after.cells[k]);
+      if (was == now) continue;
+      ++changed;
+      changed_cells.insert(k);
+      EXPECT_EQ(was & 0x3F, now & 0x3F);
+    }
+    EXPECT_EQ(changed, 1);
+    EXPECT_FALSE(ReadCubies(after).has_value());
+  }
+  EXPECT_EQ(changed_cells.size(), 48u);
+  for (Face face : kFaces) {
+    const Cell centre = CentreCell(face);
+    EXPECT_EQ(changed_cells.count((centre.row - 1) * kNetCols + centre.col - 1), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace qaro::test

@@ -165,6 +165,28 @@ inline constexpr std::string_view kHeadingIIIc =
 inline constexpr std::string_view kHeadingIIId =
     " III.d: Orientarea muchiilor din ultima felie";
 
+// The sub-steps by the names the page lists, in the order of a run.
+inline constexpr std::array<std::string_view, 18> kSubStepNames = {
+    "Pas 0.1",
+    "Pas 0.2",
+    "I.a",
+    "I.b",
+    "I.c",
+    "I.d",
+    "I.e",
+    "I.f",
+    "I.g",
+    "I.h",
+    "II.a",
+    "II.b",
+    "II.c",
+    "II.d",
+    "III.a",
+    "III.b",
+    "III.c",
+    "III.d",
+};
+
 // The page's first line.
 inline constexpr std::string_view kPageStart =
     "<HTML>\r\n";
@@ -210,6 +232,35 @@ inline std::string FileFailureLine(std::string_view name, std::string_view actio
          + std::to_string(error_number)
          + ")\r\n";
 }
+
+// The name of standard output in a failure line.
+inline constexpr std::string_view kStandardOutputName =
+    "<iesirea standard>";
+
+// What qaro-net --help writes.
+inline constexpr std::string_view kQaroNetUsage =
+    "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
+    "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
+    "          qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
+    "          qaro-net [-o FISIER] --text FISIER\r\n"
+    "\r\n"
+    "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
+    "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"
+    "-o, in fisierul dat (de exemplu -o CUBE_IN.TXT).\r\n"
+    "\r\n"
+    "  AMESTECARE       mutari pornind de la cubul rezolvat: F B R L U D; Fw sau\r\n"
+    "                   f pentru doua straturi; M E S pentru feliile din mijloc;\r\n"
+    "                   x y z pentru tot cubul; ' _ - pentru sens invers si 2\r\n"
+    "                   pentru doua, de exemplu \"R U R' U'\"\r\n"
+    "  --facelets SIR   54 de litere U R F D L B, ca la rezolvitorii in doua faze:\r\n"
+    "                   U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9\r\n"
+    "  --scramble-file FISIER\r\n"
+    "                   amestecarea citita din fisier (- pentru intrarea\r\n"
+    "                   standard); capetele de linie si tab-urile despart mutari\r\n"
+    "  --text FISIER    o desfasurata cu orice capete de linie (LF, CR, CR LF)\r\n"
+    "  --culori LITERE  culorile fetelor U R F D L B (implicit ARVGPB)\r\n"
+    "  -o FISIER        scrie in fisier in loc de ecran\r\n"
+    "  -h, --help       acest text\r\n";
 
 // The reason a scramble is refused: its move that cannot be read and the move's place, counted in moves from 1.
 inline std::string UnknownMoveMessage(std::string_view move, int place) {

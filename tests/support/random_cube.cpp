@@ -4,6 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace qaro::test {
 namespace {
@@ -278,6 +279,23 @@ CubieState WithDefect(const CubieState& state, Defect defect, Choices& choices) 
       break;
     }
   }
+  return result;
+}
+
+Net WithLookAlikeSticker(const Net& net, Choices& choices) {
+  std::vector<Cell> stickers;
+  for (int row = 1; row <= kNetRows; ++row) {
+    for (int col = 1; col <= kNetCols; ++col) {
+      bool centre = false;
+      for (Face face : kFaces) centre = centre || CentreCell(face) == Cell{row, col};
+      if (IsFaceCell(row, col) && !centre) stickers.push_back({row, col});
+    }
+  }
+  Net result = net;
+  const int pick = choices.Below(static_cast<int>(stickers.size()));
+  const Cell cell = stickers[static_cast<std::size_t>(pick)];
+  char& sticker = result.At(cell.row, cell.col);
+  sticker = static_cast<char>(static_cast<unsigned char>(sticker) ^ ((1 + choices.Below(3)) << 6));
   return result;
 }
 

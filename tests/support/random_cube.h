@@ -102,6 +102,11 @@ enum class Defect { kTwistedCorner, kFlippedEdge, kSwappedEdges, kSwappedCorners
 // state with one defect added at random places.
 CubieState WithDefect(const CubieState& state, Defect defect, Choices& choices);
 
+// net with one corner or edge sticker typed as a look-alike of its colour: a
+// byte that differs from it only in its two high bits ("0" for "p", "6" for
+// "v"), so that it is no colour letter and its piece is on no real cube.
+Net WithLookAlikeSticker(const Net& net, Choices& choices);
+
 }  // namespace qaro::test
 
 #endif  // QARO_TESTS_SUPPORT_RANDOM_CUBE_H_

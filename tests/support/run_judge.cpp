@@ -142,20 +142,22 @@ Moves TrailingTokens(std::string_view line) {
 // tokens: the report's turns are the log's, as far as text that merely looks
 // like a token allows one to tell.
 bool ReportTokensMatchLog(std::string_view report, const Moves& log) {
-  std::vector<bool> reachable(log.size() + 1, false);
-  reachable[0] = true;
+  // How many of the log's turns the lines so far can stand for; few counts
+  // are ever possible at once, so they are kept as a list.
+  std::vector<std::size_t> reachable = {0};
   for (const std::string& line : LinesWithoutPictures(report)) {
     Moves tail = TrailingTokens(line);
-    std::vector<bool> next(log.size() + 1, false);
-    for (std::size_t at = 0; at <= log.size(); ++at) {
-      if (!reachable[at]) continue;
+    std::vector<std::size_t> next;
+    for (std::size_t at : reachable) {
       for (std::size_t k = 0; k <= tail.size() && at + k <= log.size(); ++k) {
-        if (std::equal(tail.end() - k, tail.end(), log.begin() + at)) next[at + k] = true;
+        if (std::equal(tail.end() - k, tail.end(), log.begin() + at)) next.push_back(at + k);
       }
     }
-    reachable = next;
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    reachable = std::move(next);
   }
-  return reachable[log.size()];
+  return std::binary_search(reachable.begin(), reachable.end(), log.size());
 }
 
 bool FrameIsDots(const Net& net) {

@@ -104,6 +104,12 @@ TEST(RunJudgeTest, EachUnsoundEndIsCaught) {
          char& code = page[page.find(kPosValueStart) + kPosValueStart.size()];
          code = code == 'a' ? 'b' : 'a';
        }},
+      {"the turns of one report line left out", ScrambledFile(),
+       [](FinishedRun& r) {
+         std::string& report = r.File("Rezolv.txt");
+         std::size_t at = report.find("cu: ") + 4;
+         report.erase(at, report.find("\r\n", at) - at);
+       }},
       {"an extra file", SolvedFile(), [](FinishedRun& r) { r.File("QARO.BAK"); }},
       {"the input changed", SolvedFile(), [](FinishedRun& r) { r.File("CUBE_IN.TXT") += "x"; }},
       {"one more turn, told alike everywhere, that unsolves the cube", ScrambledFile(),

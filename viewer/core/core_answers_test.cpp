@@ -145,9 +145,60 @@ TEST_P(SolveAnswerTest, TheNetCheckNamesAPas0StopOnly) {
   EXPECT_EQ(check["meaning"].utf8, shown.meaning);
 }
 
+// The page lists a run's sub-steps by the names it is handed: a run goes
+// through them in the order of the tests' own list, every one of them when
+// it ends normally, up to the one that stops it otherwise.
+TEST_P(SolveAnswerTest, HandsOverTheSubStepsByTheirNamesInOrder) {
+  const std::string dir = e2e::CaseDir(GetParam().name);
+  const JsonValue answer = Read(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+  std::vector<std::string_view> names;
+  for (const JsonValue& step : answer["steps"].items) names.push_back(step["name"].text);
+  ASSERT_LE(names.size(), test::kSubStepNames.size());
+  const std::vector<std::string_view> first(test::kSubStepNames.begin(),
+                                            test::kSubStepNames.begin() + names.size());
+  EXPECT_EQ(names, first);
+  if (answer["stop"].text.empty()) {
+    EXPECT_EQ(names.size(), test::kSubStepNames.size());
+  }
+}
+
 std::string CaseName(const testing::TestParamInfo<e2e::E2eCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SolveAnswerTest, testing::ValuesIn(RunCases()), CaseName);
+
+// A net for each stop, and the sub-step that finds it: the page shows the
+// stop's words under that sub-step's name, and while the net is painted it
+// learns of the two Pas 0 stops.
+TEST(StopAnswerTest, EachStopComesWithItsWordsUnderItsSubStep) {
+  const struct {
+    const char* fixture;
+    const StopWords& stop;
+    std::string_view sub_step;
+  } kCases[] = {
+      {"two_centres_same_letter", kStops[0], "Pas 0.1"},
+      {"stickers_swapped_between_cubies", kStops[1], "Pas 0.2"},
+      {"one_twisted_corner_ldb", kStops[2], "III.b"},
+      {"two_edges_exchanged_ub_rb", kStops[3], "III.c"},
+      {"one_flipped_edge_rb", kStops[4], "III.d"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string input = e2e::ReadFile(e2e::CaseDir(c.fixture) + "/CUBE_IN.TXT");
+    const JsonValue answer = Read(SolveAnswer(input));
+    EXPECT_EQ(answer["end"].text, "oprit");
+    EXPECT_EQ(answer["stop"].text, c.stop.word);
+    EXPECT_EQ(answer["message"].text, c.stop.message);
+    EXPECT_EQ(answer["meaning"].utf8, c.stop.meaning);
+    ASSERT_FALSE(answer["steps"].items.empty());
+    EXPECT_EQ(answer["steps"].items.back()["name"].text, c.sub_step);
+
+    const JsonValue check = Read(NetCheckAnswer(input));
+    const StopWords& shown = c.stop.in_pas0 ? c.stop : kNoStop;
+    EXPECT_EQ(check["stop"].text, shown.word);
+    EXPECT_EQ(check["message"].text, shown.message);
+    EXPECT_EQ(check["meaning"].utf8, shown.meaning);
+  }
+}
 
 // A scramble's net, typed back in, is the same net: the page's two ways of
 // entering a cube agree. A refused source gives no net and a reason.
