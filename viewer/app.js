@@ -1,6 +1,7 @@
 // The one place where the page's scripts meet: it starts the program
-// compiled to WebAssembly and hands its calls to the replay and the replay
-// to the tutor. No other script reads another's name.
+// compiled to WebAssembly and hands its calls to the replay, the replay to
+// the tutor and the tutor's net to the scanner. No other script reads
+// another's name.
 (function (root) {
   'use strict';
 
@@ -10,7 +11,7 @@
   document.body.classList.add(coarse ? 'atingere' : 'mouse');
   root.QaroBridge.start(root.QaroCore).then(function (core) {
     var viewer = root.QaroViewer.create(core);
-    root.QaroTutor.create(core, viewer);
+    root.QaroScanner.create(core, root.QaroTutor.create(core, viewer));
   }).catch(function (e) {
     status.textContent = 'Programul nu a putut porni în acest browser: ' + e;
   });

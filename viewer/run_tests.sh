@@ -28,4 +28,5 @@ node --test \
   test/e2e.test.js \
   test/tutor.test.js \
   test/follow.test.js \
-  test/core-scan.test.js </dev/null
+  test/core-scan.test.js \
+  test/scan.test.js </dev/null

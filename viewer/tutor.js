@@ -73,6 +73,7 @@
       el.solve.disabled = false;
       showSmallError(el.solveNote, '');
       if (before !== null && before !== rows) clearSolution();
+      layout.forEach(function (c) { el.paintCells[c[0] + ',' + c[1]].classList.remove('nesigur'); });
       showNet();
       solveAhead();
     }
@@ -97,6 +98,13 @@
 
     function runOf(bytes) {
       return ahead.bytes === bytes ? ahead.answer : core.solve(bytes);
+    }
+
+    // A net read by the scanner, with the cells [row, column] whose colour it
+    // is unsure of outlined until they are painted.
+    function putScanned(text, unsure) {
+      paintNet(rowsOf(text));
+      unsure.forEach(function (rc) { el.paintCells[rc[0] + ',' + rc[1]].classList.add('nesigur'); });
     }
 
     // The nine rows of a net the core made, as the core reads them.
@@ -188,7 +196,11 @@
       }
       var rows = netRows().split('');
       rows[(c[0] - 1) * COLS + c[1] - 1] = letter;
+      var unsure = layout.filter(function (d) {
+        return (d[0] !== c[0] || d[1] !== c[1]) && el.paintCells[d[0] + ',' + d[1]].classList.contains('nesigur');
+      });
       paintNet(rows.join(''));
+      unsure.forEach(function (d) { el.paintCells[d[0] + ',' + d[1]].classList.add('nesigur'); });
       el.paintCells[c[0] + ',' + c[1]].focus();
     }
 
@@ -744,6 +756,8 @@
     var status = $('stare-nucleu');
     status.textContent = 'Programul este gata.';
     status.setAttribute('data-gata', 'da');
+    // What the scanner may do to the net.
+    return { putNet: putScanned };
 
     // A swipe to the left on the follow card is the next move.
     function watchSwipe(node) {

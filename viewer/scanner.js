@@ -1,0 +1,641 @@
+// The scanner of a real cube: six faces read through the camera or from six
+// photographs, in the fixed order F, R, B, L, U, D, and handed to the net
+// editor. The page only crops the guide square of each picture, scales it to
+// a small image and draws; reading the nine colours, deciding the 54 stickers
+// together and finding a face taken turned are the core's.
+(function (root) {
+  'use strict';
+
+  var ORDER = ['F', 'R', 'B', 'L', 'U', 'D'];
+  // The guide is a square in the middle of the picture, this share of its
+  // shorter side: big enough for the stickers' middles, small enough that a
+  // face held at arm's length fills it.
+  var GUIDE = 0.6;
+  // The side of the small square image the guide is scaled to for the core.
+  var SAMPLE = 96;
+  // A face is taken by itself once its nine colours have held this long.
+  var STEADY_MS = 500;
+  // How far a colour channel may drift and still count as the same view:
+  // above the sensor's noise, below a hand moving the cube.
+  var STEADY_DRIFT = 24;
+  // A centre this close to one already taken is that face shown again; so is
+  // one with the same live letter and not much farther, as light moving over
+  // a face changes its centre more than it turns red into orange.
+  var SAME_FACE = 25;
+  var SAME_FACE_SAME_LETTER = 60;
+  var MOVE_STEP = 0.02;
+  var SCALE_STEP = 1.05;
+
+  // What to do before each face, in the scan order.
+  var MOVES = [
+    'Țineți cubul cu fața pe care o alegeți ca față (F) spre cameră și fața de sus (U) în sus. Se fotografiază F.',
+    'Rotiți tot cubul un sfert de tură spre stânga, ca fața din dreapta să vină spre cameră; U rămâne sus. Se fotografiază R.',
+    'Rotiți din nou tot cubul un sfert de tură spre stânga; U rămâne sus. Se fotografiază B, fața din spate.',
+    'Încă un sfert de tură spre stânga; U rămâne sus. Se fotografiază L, fața din stânga.',
+    'Întoarceți cubul cu F spre cameră, apoi aplecați partea de sus spre cameră, ca U să fie spre ea, cu F în partea de jos a imaginii. Se fotografiază U.',
+    'Din nou cu F spre cameră, aplecați partea de jos spre cameră, ca D să fie spre ea, cu F în partea de sus a imaginii. Se fotografiază D.'
+  ];
+  var FACE_NAMES = { F: 'F (față)', R: 'R (dreapta)', B: 'B (spate)', L: 'L (stânga)', U: 'U (sus)', D: 'D (jos)' };
+  var CAMERA_REFUSED = 'Camera nu a fost permisă. Dați voie paginii să folosească camera din setările browserului sau citiți cubul „Din fotografii”.';
+  var CAMERA_MISSING = 'Nu s-a găsit nicio cameră. Citiți cubul „Din fotografii”.';
+  var CAMERA_UNAVAILABLE = 'Camera nu poate fi folosită în acest browser. Citiți cubul „Din fotografii”.';
+  var CAMERA_BUSY = 'Camera nu a putut porni (poate o folosește alt program). Încercați din nou sau citiți cubul „Din fotografii”.';
+
+  var core = null;
+  var editor = null;
+  var el = {};
+  // The six faces read so far, in the scan order: {colours, letters}.
+  var faces = [];
+  var source = null;
+
+  function make(tag, className) {
+    var node = document.createElement(tag);
+    node.className = className || '';
+    return node;
+  }
+
+  function rgb(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
+
+  function distance(a, b) {
+    var d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
+    return Math.sqrt(d0 * d0 + d1 * d1 + d2 * d2);
+  }
+
+  // ---- reading a picture --------------------------------------------------
+
+  // The pixels of a square of the picture (RGBA, side x side) averaged down
+  // to the small image the core reads: each of its pixels the mean of the
+  // block it covers, so that every pixel counts and no noise is sharpened.
+  function shrink(pixels, side) {
+    var out = new Uint8ClampedArray(SAMPLE * SAMPLE * 4);
+    for (var oy = 0; oy < SAMPLE; oy++) {
+      var y0 = Math.floor(oy * side / SAMPLE), y1 = Math.max(y0 + 1, Math.floor((oy + 1) * side / SAMPLE));
+      for (var ox = 0; ox < SAMPLE; ox++) {
+        var x0 = Math.floor(ox * side / SAMPLE), x1 = Math.max(x0 + 1, Math.floor((ox + 1) * side / SAMPLE));
+        var r = 0, g = 0, b = 0;
+        for (var y = y0; y < y1; y++) {
+          for (var i = (y * side + x0) * 4, end = (y * side + x1) * 4; i < end; i += 4) {
+            r += pixels[i];
+            g += pixels[i + 1];
+            b += pixels[i + 2];
+          }
+        }
+        var n = (y1 - y0) * (x1 - x0), at = (oy * SAMPLE + ox) * 4;
+        out[at] = r / n;
+        out[at + 1] = g / n;
+        out[at + 2] = b / n;
+        out[at + 3] = 255;
+      }
+    }
+    return out;
+  }
+
+  function readPixels(crop) {
+    return core.scanReadFace(shrink(crop.pixels, crop.side), SAMPLE, SAMPLE);
+  }
+
+  var cropper = null;
+
+  // The square (x, y, side in the picture's pixels) drawn on a canvas, at
+  // most four times the small image's side, and its pixels read back.
+  function cropByCanvas(picture, x, y, side) {
+    var size = Math.max(SAMPLE, Math.min(Math.round(side), SAMPLE * 4));
+    if (!cropper) cropper = make('canvas').getContext('2d', { willReadFrequently: true });
+    cropper.canvas.width = size;
+    cropper.canvas.height = size;
+    cropper.drawImage(picture, x, y, side, side, 0, 0, size, size);
+    return { pixels: cropper.getImageData(0, 0, size, size).data, side: size };
+  }
+
+  // Whether the browser copies a part of a camera frame out as RGBA; the
+  // canvas converts the whole frame first and costs several times more.
+  var frameCopies = typeof VideoFrame === 'function';
+
+  // The guide square of the camera's frame now, as RGBA pixels.
+  function cropFrame(video) {
+    if (!frameCopies) {
+      var g = centredGuide(video.videoWidth, video.videoHeight);
+      return Promise.resolve(cropByCanvas(video, g.x, g.y, g.side));
+    }
+    var frame = new VideoFrame(video);
+    var seen = frame.visibleRect;
+    var guide = centredGuide(seen.width, seen.height);
+    // Even corners and side, as the frame's colour planes are halved.
+    var side = Math.floor(guide.side / 2) * 2;
+    var rect = { x: seen.x + Math.floor(guide.x / 2) * 2, y: seen.y + Math.floor(guide.y / 2) * 2, width: side, height: side };
+    var pixels = new Uint8Array(side * side * 4);
+    return frame.copyTo(pixels, { rect: rect, format: 'RGBA' }).then(function () {
+      frame.close();
+      return { pixels: pixels, side: side };
+    }, function () {
+      frame.close();
+      frameCopies = false;
+      return cropFrame(video);
+    });
+  }
+
+  function centredGuide(width, height) {
+    var side = Math.min(width, height) * GUIDE;
+    return { x: (width - side) / 2, y: (height - side) / 2, side: side };
+  }
+
+  // The colours as the camera gives them: the live letters are a guess
+  // without the light corrected (red looks orange under a warm bulb), so
+  // they are not shown; the six centres settle the colours at the end.
+  function showLive(holder, read) {
+    var cells = holder.children;
+    for (var i = 0; i < 9; i++) cells[i].style.backgroundColor = read ? rgb(read.colours[i]) : '';
+  }
+
+  function nineCells(holder) {
+    holder.textContent = '';
+    for (var i = 0; i < 9; i++) holder.appendChild(make('span', 'patratel'));
+  }
+
+  // ---- the six faces ------------------------------------------------------
+
+  function begin(kind) {
+    stopCamera();
+    closePhotos();
+    faces = [];
+    source = kind;
+    el.panel.hidden = false;
+    el.panel.setAttribute('data-sursa', kind);
+    el.result.hidden = true;
+    el.fix.hidden = true;
+    showProgress();
+  }
+
+  // The face this centre colour repeats, or -1 for a face not yet taken.
+  function takenFace(read) {
+    var centre = read.colours[4];
+    for (var i = 0; i < faces.length; i++) {
+      var d = distance(centre, faces[i].colours[4]);
+      if (d < SAME_FACE) return i;
+      if (d < SAME_FACE_SAME_LETTER && read.letters.charAt(4) === faces[i].letters.charAt(4)) return i;
+    }
+    return -1;
+  }
+
+  // The photograph a face was read from stays with it, so that "Refă fața"
+  // can show it again with its guide.
+  function take(read, fromPhoto) {
+    if (faces.length === ORDER.length) return;
+    faces.push({ colours: read.colours, letters: read.letters, photo: fromPhoto || null });
+    showProgress();
+    if (faces.length === ORDER.length) finish();
+  }
+
+  function redo() {
+    if (faces.length === 0) return;
+    var last = faces.pop();
+    el.result.hidden = true;
+    el.fix.hidden = true;
+    showProgress();
+    if (source === 'camera' && !stream) startCamera();
+    if (source !== 'fotografii') return;
+    if (photo) shelved.unshift({ photo: photo });
+    shelved.unshift({ photo: last.photo });
+    showNextPhoto();
+  }
+
+  function showProgress() {
+    var next = faces.length;
+    el.panel.setAttribute('data-fete', String(next));
+    el.faces.textContent = '';
+    ORDER.forEach(function (face, i) {
+      var item = make('li', i < next ? 'luata' : i === next ? 'urmatoarea' : '');
+      item.setAttribute('data-fata', face);
+      var grid = make('span', 'noua');
+      nineCells(grid);
+      if (i < next) showLive(grid, faces[i]);
+      item.appendChild(grid);
+      var name = make('span', 'nume-fata');
+      name.textContent = face;
+      item.appendChild(name);
+      el.faces.appendChild(item);
+    });
+    el.move.textContent = next < ORDER.length ? MOVES[next] : 'Toate cele șase fețe au fost citite.';
+    el.picture.setAttribute('data-pas', next < ORDER.length ? ORDER[next] : '');
+    el.take.disabled = next === ORDER.length;
+    el.redo.disabled = next === 0;
+    el.duplicate.hidden = true;
+  }
+
+  // The 54 colours decided together; the net goes into the editor.
+  function finish() {
+    stopCamera();
+    el.photoView.hidden = true;
+    var bytes = new Uint8Array(ORDER.length * 9 * 3);
+    faces.forEach(function (f, i) {
+      f.colours.forEach(function (c, k) { bytes.set(c, (i * 9 + k) * 3); });
+    });
+    var decided = core.scanClassify(bytes);
+    scanned = { net: decided.net, cells: decided.cells, doubtful: decided.doubtful };
+    var unsure = unsureCells();
+    editor.putNet(decided.net, unsure);
+    el.result.hidden = false;
+    el.resultText.textContent = unsure.length === 0
+      ? 'Cubul citit este în desfășurată. Verificați-l și apăsați „Rezolvă”.'
+      : 'Cubul citit este în desfășurată. ' + unsure.length + (unsure.length === 1 ? ' pătrățel este încercuit' : ' pătrățele sunt încercuite') +
+        ': programul nu este sigur de culoare. Alegeți culoarea potrivită în paletă și apăsați pătrățelul.';
+    offerFix();
+  }
+
+  // ---- a face taken turned -----------------------------------------------
+
+  var scanned = null;
+  var fixing = null;
+
+  function offerFix() {
+    fixing = core.scanFixFace(scanned.net);
+    el.fix.hidden = fixing.face === '';
+    if (fixing.face === '') return;
+    var turn = fixing.quarters === 2 ? 'o jumătate de tură' : 'un sfert de tură';
+    el.fixText.textContent = 'Unele piese nu pot exista așa. Probabil fața ' + FACE_NAMES[fixing.face] +
+      ' a fost fotografiată rotită cu ' + turn + '; rotită la loc, toate piesele există.';
+    el.fixButton.textContent = 'Rotește fața ' + fixing.face + ' la loc';
+  }
+
+  function unsureCells() {
+    return scanned.doubtful.map(function (i) { return scanned.cells[i]; });
+  }
+
+  // The net turned as the core found; a doubtful sticker of that face moves
+  // with it (clockwise, the sticker in row r, column c of the picture goes
+  // to row c, column 2 - r).
+  function applyFix() {
+    var first = ORDER.indexOf(fixing.face) * 9;
+    scanned.doubtful = scanned.doubtful.map(function (i) {
+      if (i < first || i >= first + 9) return i;
+      for (var q = 0; q < fixing.quarters; q++) i = first + ((i - first) % 3) * 3 + 2 - Math.floor((i - first) / 3);
+      return i;
+    });
+    scanned.net = fixing.net;
+    editor.putNet(scanned.net, unsureCells());
+    offerFix();
+  }
+
+  // ---- the camera ---------------------------------------------------------
+
+  var stream = null;
+  var steady = null;
+
+  function cameraMessage(error) {
+    if (!error) return CAMERA_UNAVAILABLE;
+    if (error.name === 'NotAllowedError' || error.name === 'SecurityError') return CAMERA_REFUSED;
+    if (error.name === 'NotFoundError' || error.name === 'OverconstrainedError') return CAMERA_MISSING;
+    return CAMERA_BUSY;
+  }
+
+  function showCameraError(text) {
+    el.cameraError.textContent = text;
+    el.cameraError.hidden = !text;
+  }
+
+  function startCamera() {
+    showCameraError('');
+    var devices = navigator.mediaDevices;
+    if (!devices || !devices.getUserMedia) {
+      showCameraError(cameraMessage(null));
+      return;
+    }
+    el.panel.setAttribute('data-camera', 'pornire');
+    // The core reads a 96-pixel square: frames of 480 x 360 leave the guide
+    // more than twice that and cost half of 640 x 480 to copy out.
+    devices.getUserMedia({ audio: false, video: { facingMode: { ideal: 'environment' }, width: { ideal: 480 }, height: { ideal: 360 } } })
+      .then(function (s) {
+        if (source !== 'camera' || faces.length === ORDER.length) {
+          s.getTracks().forEach(function (t) { t.stop(); });
+          return;
+        }
+        stream = s;
+        el.video.srcObject = s;
+        el.panel.setAttribute('data-camera', 'pornita');
+        return el.video.play().then(askFrame);
+      })
+      .catch(function (error) {
+        // Closing the scanner while the camera starts stops its preview too.
+        if (source !== 'camera') return;
+        stopCamera();
+        el.panel.setAttribute('data-camera', 'refuzata');
+        showCameraError(cameraMessage(error));
+      });
+  }
+
+  function stopCamera() {
+    if (stream) stream.getTracks().forEach(function (t) { t.stop(); });
+    stream = null;
+    steady = null;
+    if (el.video) {
+      el.video.srcObject = null;
+      showLive(el.live, null);
+    }
+    if (el.panel && el.panel.getAttribute('data-camera') !== 'refuzata') el.panel.setAttribute('data-camera', 'oprita');
+  }
+
+  function askFrame() {
+    if (!stream) return;
+    if (el.video.requestVideoFrameCallback) el.video.requestVideoFrameCallback(onFrame);
+    else requestAnimationFrame(onFrame);
+  }
+
+  function readFrame() {
+    return cropFrame(el.video).then(readPixels);
+  }
+
+  // Each frame's work is measured in the browser's performance timeline
+  // ("qaro-cadru"), where the benchmark and the developer tools see it.
+  function onFrame() {
+    if (!stream) return;
+    var v = el.video;
+    if (v.videoWidth === 0) {
+      askFrame();
+      return;
+    }
+    placeGuide(v.videoWidth, v.videoHeight);
+    var start = performance.now();
+    readFrame().then(function (read) {
+      performance.measure('qaro-cadru', { start: start, end: performance.now() });
+      performance.clearMeasures('qaro-cadru');
+      if (!stream) return;
+      showLive(el.live, read);
+      watchSteady(read, performance.now());
+      askFrame();
+    });
+  }
+
+  // Only the colours count: the live letter of a sticker between two
+  // colours can change from frame to frame while the cube holds still.
+  function sameView(a, b) {
+    for (var i = 0; i < 9; i++) {
+      for (var k = 0; k < 3; k++) if (Math.abs(a.colours[i][k] - b.colours[i][k]) > STEADY_DRIFT) return false;
+    }
+    return true;
+  }
+
+  // Takes the face once the view has held still long enough and its centre
+  // is a face not yet taken.
+  function watchSteady(read, now) {
+    if (!steady || !sameView(steady.read, read)) {
+      steady = { read: read, since: now };
+      el.duplicate.hidden = true;
+      return;
+    }
+    if (now - steady.since < STEADY_MS) return;
+    var repeated = takenFace(read);
+    if (repeated >= 0) {
+      el.duplicate.textContent = 'Fața ' + ORDER[repeated] + ' a fost deja citită. ' + MOVES[faces.length];
+      el.duplicate.hidden = false;
+      return;
+    }
+    steady = null;
+    take(read);
+  }
+
+  var guideFor = '';
+
+  // The guide drawn over the preview: the same square the page reads.
+  function placeGuide(width, height) {
+    if (guideFor === width + 'x' + height) return;
+    guideFor = width + 'x' + height;
+    var g = centredGuide(width, height);
+    el.guide.style.left = (100 * g.x / width) + '%';
+    el.guide.style.top = (100 * g.y / height) + '%';
+    el.guide.style.width = (100 * g.side / width) + '%';
+    el.guide.style.height = (100 * g.side / height) + '%';
+  }
+
+  function takeByHand() {
+    if (!stream || el.video.videoWidth === 0) return;
+    readFrame().then(function (read) { if (stream) take(read); });
+  }
+
+  // ---- photographs --------------------------------------------------------
+
+  // Files chosen and not yet shown, and photographs put back by "Refă fața"
+  // (with the guide where it was), shown before them.
+  var waiting = [];
+  var shelved = [];
+  // The photograph on screen: {bitmap, guide: {x, y, side}}.
+  var photo = null;
+
+  function choosePhotos(files) {
+    if (source !== 'fotografii' || faces.length === ORDER.length) begin('fotografii');
+    for (var i = 0; i < files.length; i++) waiting.push(files[i]);
+    if (!photo) showNextPhoto();
+  }
+
+  function closePhotos() {
+    faces.concat(shelved).forEach(function (f) { if (f.photo) f.photo.bitmap.close(); });
+    faces.forEach(function (f) { f.photo = null; });
+    if (photo) photo.bitmap.close();
+    waiting = [];
+    shelved = [];
+    photo = null;
+    if (el.photoView) el.photoView.hidden = true;
+  }
+
+  function showPhoto(shown) {
+    photo = shown;
+    el.photoView.hidden = false;
+    el.photoAsk.textContent = 'Fotografia feței ' + FACE_NAMES[ORDER[faces.length]] +
+      ': mutați ghidajul și potriviți-i mărimea până acoperă fața, apoi apăsați „Folosește fața”.';
+    drawPhoto();
+  }
+
+  function showNextPhoto() {
+    photo = null;
+    el.photoView.hidden = true;
+    if (faces.length === ORDER.length) return;
+    el.photoAsk.textContent = 'Alegeți fotografia feței ' + FACE_NAMES[ORDER[faces.length]] + '.';
+    if (shelved.length > 0) {
+      showPhoto(shelved.shift().photo);
+      return;
+    }
+    if (waiting.length === 0) return;
+    var file = waiting.shift();
+    createImageBitmap(file).then(function (bitmap) {
+      showPhoto({ bitmap: bitmap, guide: centredGuide(bitmap.width, bitmap.height) });
+    }, function () {
+      showNextPhoto();
+      el.photoAsk.textContent = 'Fotografia „' + file.name + '” nu a putut fi citită. ' + el.photoAsk.textContent;
+    });
+  }
+
+  function readPhoto() {
+    var g = photo.guide;
+    return readPixels(cropByCanvas(photo.bitmap, g.x, g.y, g.side));
+  }
+
+  // The photograph fitted into the canvas, the guide and its 3x3 grid over
+  // it, and the nine colours the guide holds now.
+  function drawPhoto() {
+    var b = photo.bitmap;
+    var canvas = el.photoCanvas;
+    var scale = Math.min(1, 480 / Math.max(b.width, b.height));
+    canvas.width = Math.round(b.width * scale);
+    canvas.height = Math.round(b.height * scale);
+    var ctx = canvas.getContext('2d');
+    ctx.drawImage(b, 0, 0, canvas.width, canvas.height);
+    var g = photo.guide;
+    var x = g.x * scale, y = g.y * scale, s = g.side * scale;
+    ctx.lineWidth = 3;
+    ctx.strokeStyle = 'rgba(255,255,255,0.95)';
+    ctx.strokeRect(x, y, s, s);
+    ctx.lineWidth = 1;
+    ctx.beginPath();
+    for (var k = 1; k < 3; k++) {
+      ctx.moveTo(x + s * k / 3, y);
+      ctx.lineTo(x + s * k / 3, y + s);
+      ctx.moveTo(x, y + s * k / 3);
+      ctx.lineTo(x + s, y + s * k / 3);
+    }
+    ctx.stroke();
+    showLive(el.photoLive, readPhoto());
+  }
+
+  // Keeps the guide a square inside the photograph.
+  function setGuide(x, y, side) {
+    var b = photo.bitmap;
+    side = Math.max(24, Math.min(side, b.width, b.height));
+    photo.guide = {
+      x: Math.max(0, Math.min(x, b.width - side)),
+      y: Math.max(0, Math.min(y, b.height - side)),
+      side: side
+    };
+    drawPhoto();
+  }
+
+  function scaleGuide(factor) {
+    var g = photo.guide;
+    var side = g.side * factor;
+    setGuide(g.x + (g.side - side) / 2, g.y + (g.side - side) / 2, side);
+  }
+
+  // Photograph pixels per screen pixel of the canvas.
+  function photoScale() {
+    return photo.bitmap.width / el.photoCanvas.getBoundingClientRect().width;
+  }
+
+  var pointers = {};
+
+  function pointerSpread() {
+    var ids = Object.keys(pointers);
+    if (ids.length < 2) return 0;
+    var a = pointers[ids[0]], b = pointers[ids[1]];
+    return Math.hypot(a.x - b.x, a.y - b.y);
+  }
+
+  function onPointerDown(e) {
+    if (!photo) return;
+    el.photoCanvas.setPointerCapture(e.pointerId);
+    pointers[e.pointerId] = { x: e.clientX, y: e.clientY };
+  }
+
+  // One finger or the mouse moves the guide; two fingers pinch it.
+  function onPointerMove(e) {
+    var last = pointers[e.pointerId];
+    if (!photo || !last) return;
+    var spread = pointerSpread();
+    pointers[e.pointerId] = { x: e.clientX, y: e.clientY };
+    if (spread > 0) {
+      scaleGuide(pointerSpread() / spread);
+      return;
+    }
+    var k = photoScale();
+    var g = photo.guide;
+    setGuide(g.x + (e.clientX - last.x) * k, g.y + (e.clientY - last.y) * k, g.side);
+  }
+
+  function onPointerUp(e) {
+    delete pointers[e.pointerId];
+  }
+
+  function onWheel(e) {
+    if (!photo) return;
+    e.preventDefault();
+    scaleGuide(e.deltaY < 0 ? SCALE_STEP : 1 / SCALE_STEP);
+  }
+
+  var KEY_MOVES = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
+  function onPhotoKey(e) {
+    if (!photo) return;
+    var g = photo.guide;
+    var move = KEY_MOVES[e.key];
+    if (move) {
+      var step = g.side * MOVE_STEP * (e.shiftKey ? 5 : 1);
+      setGuide(g.x + move[0] * step, g.y + move[1] * step, g.side);
+    } else if (e.key === '+' || e.key === '=') {
+      scaleGuide(SCALE_STEP);
+    } else if (e.key === '-') {
+      scaleGuide(1 / SCALE_STEP);
+    } else if (e.key === 'Enter') {
+      usePhoto();
+    } else {
+      return;
+    }
+    e.preventDefault();
+  }
+
+  function usePhoto() {
+    if (!photo) return;
+    var used = photo;
+    take(readPhoto(), used);
+    if (faces.length < ORDER.length) showNextPhoto();
+  }
+
+  // ---- start --------------------------------------------------------------
+
+  function close() {
+    stopCamera();
+    closePhotos();
+    source = null;
+    el.panel.hidden = true;
+    showCameraError('');
+  }
+
+  // Builds the scanner on the page's elements with the core's calls; the
+  // editor takes the scanned net (putNet(net, unsure cells)).
+  function create(bridge, netEditor) {
+    core = bridge;
+    editor = netEditor;
+    var ids = {
+      section: 'scaner', camera: 'scaneaza-camera', close: 'scaner-inchide', use: 'scaner-foloseste',
+      panel: 'scaner-panou', video: 'scaner-video', guide: 'scaner-ghid', live: 'scaner-culori',
+      faces: 'scaner-fete', move: 'scaner-miscare', picture: 'scaner-poza', take: 'scaner-fotografiaza',
+      redo: 'scaner-refa', duplicate: 'scaner-dubla', cameraError: 'scaner-eroare', result: 'scaner-rezultat',
+      resultText: 'scaner-rezultat-text', fix: 'scaner-rotire', fixText: 'scaner-rotire-text',
+      fixButton: 'scaner-roteste', photoView: 'scaner-fotografie', photoCanvas: 'scaner-panza',
+      photoLive: 'scaner-culori-foto', photoAsk: 'scaner-cere-foto', files: 'scaner-fisiere'
+    };
+    Object.keys(ids).forEach(function (key) { el[key] = document.getElementById(ids[key]); });
+    nineCells(el.live);
+    nineCells(el.photoLive);
+    el.camera.addEventListener('click', function () {
+      begin('camera');
+      startCamera();
+    });
+    el.files.addEventListener('change', function (e) {
+      choosePhotos(e.target.files);
+      e.target.value = '';
+    });
+    el.take.addEventListener('click', takeByHand);
+    el.redo.addEventListener('click', redo);
+    el.fixButton.addEventListener('click', applyFix);
+    el.close.addEventListener('click', close);
+    el.use.addEventListener('click', usePhoto);
+    el.photoCanvas.addEventListener('pointerdown', onPointerDown);
+    el.photoCanvas.addEventListener('pointermove', onPointerMove);
+    el.photoCanvas.addEventListener('pointerup', onPointerUp);
+    el.photoCanvas.addEventListener('pointercancel', onPointerUp);
+    el.photoCanvas.addEventListener('wheel', onWheel, { passive: false });
+    el.photoCanvas.addEventListener('keydown', onPhotoKey);
+    // A camera left on in a page nobody looks at would keep its light on.
+    window.addEventListener('pagehide', stopCamera);
+    el.section.setAttribute('data-gata', 'da');
+  }
+
+  root.QaroScanner = { create: create };
+})(this);
