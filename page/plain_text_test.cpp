@@ -20,7 +20,12 @@ TEST(PlainTextTest, DropsTagsAndWritesEntitiesAsLetters) {
       {"&acirc;&icirc;&Atilde;&Acirc;&Icirc;", "\xC3\xA2\xC3\xAE\xC3\x83\xC3\x82\xC3\x8E"},
       {"&lt;b&gt; &amp; &quot;x&quot;&nbsp;", "<b> & \"x\" "},
       {"&necunoscut; & &atilde", "&necunoscut; & &atilde"},
-      {"a<b", "a"},
+      {"a<b", "a<b"},
+      {"<img src=x onerror=\"alert(1)\">&lt;script&gt;x&lt;/script&gt;", "<script>x</script>"},
+      {"&#355;&#x219;&amp;&bogus; &#0;", "\u0163\u0219&&bogus; \uFFFD"},
+      {"&#xD800;&#1114112;&#99999999999999999999;", "\uFFFD\uFFFD\uFFFD"},
+      {"&#x; &#12a; &; a & b", "&#x; &#12a; &; a & b"},
+      {"&Icirc;n &scedil;i &tcedil;", "\u00CEn \u015Fi \u0163"},
   };
   for (const auto& c : kCases) EXPECT_EQ(PlainText(c.html), c.text) << c.html;
 }

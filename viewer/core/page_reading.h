@@ -23,11 +23,6 @@ struct PageReading {
 // Reads the bytes of a page.
 PageReading ReadPage(std::string_view page);
 
-// Plain text of an HTML fragment as UTF-8: tags dropped (a link keeps its
-// text), character references decoded, a reference to no character as
-// U+FFFD, an unknown name left as written. The page only ever shows it as
-// text.
-std::string TextOfHtml(std::string_view html);
 
 }  // namespace qaro
 

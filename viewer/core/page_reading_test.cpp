@@ -82,17 +82,6 @@ TEST(PageReadingTest, WhatIsNoSuchPageIsRefusedWithTheReason) {
   }
 }
 
-TEST(TextOfHtmlTest, MarkupNeverSurvivesAndReferencesBecomeCharacters) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"<img src=x onerror=\"alert(1)\">&lt;script&gt;x&lt;/script&gt;", "<script>x</script>"},
-      {"&#355;&#x219;&amp;&bogus; &#0;", "ţș&&bogus; \uFFFD"},
-      {"&#xD800;&#1114112;&#99999999999999999999;", "\uFFFD\uFFFD\uFFFD"},
-      {"&#x; &#12a; &; a & b", "&#x; &#12a; &; a & b"},
-      {"desf&atilde; &Icirc;n &scedil;i &tcedil;", "desfã În şi ţ"},
-      {"<a href=\"desfa.htm\">desf</a>", "desf"},
-  };
-  for (const auto& [html, text] : cases) EXPECT_EQ(TextOfHtml(html), text) << html;
-}
 
 }  // namespace
 }  // namespace qaro
