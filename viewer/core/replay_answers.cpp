@@ -62,7 +62,7 @@ std::string WordsOf(const TurnRow& row) {
 
 std::string ReplayFactsAnswer() {
   std::string out = "{\"stickers\":[";
-  for (const AppletSticker& s : AppletStickers()) {
+  for (const LayoutCell& s : AppletStickers()) {
     if (out.back() != '[') out.push_back(',');
     AppendNumbers(out, {s.row, s.column, s.x, s.y, s.z, s.axis});
   }
