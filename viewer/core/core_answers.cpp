@@ -35,20 +35,6 @@ const char* EndName(RunOutcome::End end) {
   return "";
 }
 
-// One whole run of the program on input as CUBE_IN.TXT.
-struct MemoryRun {
-  MemoryDisk disk;
-  MemoryConsole console;
-  StepRecorder steps;
-  RunOutcome outcome;
-
-  explicit MemoryRun(std::string_view input) {
-    disk.files[kInputFileName] = std::string(input);
-    outcome = Main(disk, console, &steps);
-  }
-
-};
-
 // A run stopped by Pas 0 stops before the first turn.
 bool StoppedInPas0(Stop stop) { return stop == Stop::kSameCentres || stop == Stop::kNotACube; }
 
@@ -163,7 +149,8 @@ void AppendPieces(std::string& out, const NetCheck& check) {
 }  // namespace
 
 std::string SolveAnswer(std::string_view input) {
-  MemoryRun run(input);
+  StepRecorder steps;
+  MemoryRun run(input, &steps);
   std::string out = "{\"exit\":" + std::to_string(run.outcome.exit_code()) + ",";
   AppendJsonField(out, "end", EndName(run.outcome.end));
   out.push_back(',');
@@ -187,9 +174,9 @@ std::string SolveAnswer(std::string_view input) {
     AppendJsonString(out, written[i]);
   }
   out.append("],");
-  AppendJsonField(out, "head", run.steps.head());
+  AppendJsonField(out, "head", steps.head());
   out.push_back(',');
-  AppendSteps(out, run.steps);
+  AppendSteps(out, steps);
   out.push_back(',');
   AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
   out.push_back('}');
