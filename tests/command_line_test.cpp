@@ -235,12 +235,6 @@ TEST(QaroNetTest, HelpIsTheWholeUsageText) {
   }
 }
 
-}  // namespace
-}  // namespace qaro::e2e
-
-namespace qaro::e2e {
-namespace {
-
 // The net of a scramble as qaro-net prints it from the command line.
 std::string PrintedNet(const std::vector<std::string>& arguments) {
   TempDir dir;
@@ -393,12 +387,6 @@ TEST(QaroNetTest, OutputThroughALinkReplacesTheFileItNames) {
   EXPECT_EQ(ReadFile(dir.File("cuburi/cub.txt")), PrintedNet({"R"}));
   EXPECT_EQ(Listing(dir.File("cuburi")), std::set<std::string>{"cub.txt"});
 }
-
-}  // namespace
-}  // namespace qaro::e2e
-
-namespace qaro::e2e {
-namespace {
 
 // A net that qaro will stop on is still written as asked, with exit 0, and
 // standard error says what qaro will say and what it means for a real cube:
