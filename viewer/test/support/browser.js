@@ -65,6 +65,31 @@ async function setDuration(page, ms) {
   }, ms);
 }
 
+// Opens url in a context of its own (a screen size, touch, a camera) made in
+// browser; the test fails on any script error or request that leaves the disk.
+async function openInContext(browser, t, options, url = pathToFileURL(PAGE).href) {
+  const context = await browser.newContext({ ...options, acceptDownloads: true });
+  const page = await context.newPage();
+  const problems = [];
+  const outside = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  context.on('request', (r) => { if (!r.url().startsWith('file:')) outside.push(r.url()); });
+  t.after(async () => {
+    await context.close();
+    assert.deepEqual(problems, [], 'no script errors in the page');
+    assert.deepEqual(outside, [], 'the page asks for nothing outside the disk');
+  });
+  await page.goto(url);
+  return page;
+}
+
+// The file that clicking button downloads: its suggested name and its bytes.
+async function downloaded(page, button) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path(), 'latin1') };
+}
+
 // Opens the page from disk; the test fails on any script error or request
 // that leaves the disk.
 async function openPage(shared, t) {
@@ -100,4 +125,6 @@ async function press(page, n) {
   await page.click(`#buton${n}`);
 }
 
-module.exports = { useBrowser, writeScratch, setDuration, openPage, cubeInfo, settled, press };
+module.exports = {
+  FLAGS, chromiumPath, useBrowser, writeScratch, setDuration, openInContext, downloaded, openPage, cubeInfo, settled, press,
+};
