@@ -8,16 +8,12 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const { pathToFileURL } = require('node:url');
 const net = require('./support/net.js');
 const replay = require('./support/replay.js');
 const { UNSOLVABLE } = require('./support/cases.js');
-const { useBrowser, writeScratch, setDuration, openInContext, downloaded, settled, press } = require('./support/browser.js');
+const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, downloaded, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
-const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
-const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
 
 const SCREENS = [

@@ -12,10 +12,9 @@ const replay = require('./support/replay.js');
 const net = require('./support/net.js');
 const { SKIP_REASON, OUTPUTS, runQaroFiles } = require('./support/program.js');
 const { UNSOLVABLE } = require('./support/cases.js');
-const { useBrowser, writeScratch, openPage, downloaded, cubeInfo, settled, press } = require('./support/browser.js');
+const { DEFAULT_LETTERS, useBrowser, writeScratch, openPage, downloaded, cubeInfo, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
-const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 
 async function openTutor(t) {
   const page = await openPage(browser, t);

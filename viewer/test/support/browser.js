@@ -12,8 +12,10 @@ const { execFileSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 
-const PAGE = path.resolve(__dirname, '..', '..', 'index.html');
+const PAGE_URL = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')).href;
 const FAST_MS = 0;
+// The colour letter on each face of the cube the page opens with.
+const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 const FLAGS = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync',
@@ -67,7 +69,7 @@ async function setDuration(page, ms) {
 
 // Opens url in a context of its own (a screen size, touch, a camera) made in
 // browser; the test fails on any script error or request that leaves the disk.
-async function openInContext(browser, t, options, url = pathToFileURL(PAGE).href) {
+async function openInContext(browser, t, options, url = PAGE_URL) {
   const context = await browser.newContext({ ...options, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
@@ -102,7 +104,7 @@ async function openPage(shared, t) {
     assert.deepEqual(problems, [], 'no script errors in the page');
     assert.deepEqual(shared.outsideRequests, [], 'the page asks for nothing outside the disk');
   });
-  await page.goto(pathToFileURL(PAGE).href);
+  await page.goto(PAGE_URL);
   await setDuration(page, FAST_MS);
   return page;
 }
@@ -126,5 +128,5 @@ async function press(page, n) {
 }
 
 module.exports = {
-  FLAGS, chromiumPath, useBrowser, writeScratch, setDuration, openInContext, downloaded, openPage, cubeInfo, settled, press,
+  PAGE_URL, DEFAULT_LETTERS, FLAGS, chromiumPath, useBrowser, writeScratch, setDuration, openInContext, downloaded, openPage, cubeInfo, settled, press,
 };
