@@ -279,10 +279,12 @@ TEST(QaroNetTest, AScrambleFileGivesTheNetOfTheTypedScramble) {
 // its reason and exit 2, and only a failed read is a file failure.
 TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
   const std::string net = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
-  std::string utf16 = "\xFF\xFE";
-  for (char c : net) utf16 += std::string{c, '\0'};
   std::string utf16_without_mark;
   for (char c : net) utf16_without_mark += std::string{c, '\0'};
+  const std::string utf16 = "\xFF\xFE" + utf16_without_mark;
+  const std::string utf16_refused =
+      "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
+      "(ASCII sau UTF-8)\r\n";
   const std::string too_long(65537, '.');
   const struct {
     const char* name;
@@ -290,12 +292,8 @@ TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
     std::string bytes;
     std::string errors;
   } kCases[] = {
-      {"UTF-16 with its mark", "--text", utf16,
-       "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
-       "(ASCII sau UTF-8)\r\n"},
-      {"UTF-16 without a mark", "--text", utf16_without_mark,
-       "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
-       "(ASCII sau UTF-8)\r\n"},
+      {"UTF-16 with its mark", "--text", utf16, utf16_refused},
+      {"UTF-16 without a mark", "--text", utf16_without_mark, utf16_refused},
       {"text past the bound", "--text", too_long,
        "Fisierul \"sursa\" are peste 65536 octeti; nu este o desfasurata\r\n"},
       {"scramble past the bound", "--scramble-file", too_long,
