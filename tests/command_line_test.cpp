@@ -4,8 +4,6 @@
 // the moves of its log replayed on the test model.
 #include <sys/stat.h>
 
-#include <dirent.h>
-
 #include <cerrno>
 #include <set>
 #include <string>
@@ -20,17 +18,6 @@
 
 namespace qaro::e2e {
 namespace {
-
-std::set<std::string> Listing(const std::string& dir) {
-  std::set<std::string> names;
-  DIR* listing = opendir(dir.c_str());
-  while (dirent* entry = readdir(listing)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(listing);
-  return names;
-}
 
 RunResult RunWith(const std::string& binary, const std::string& dir,
               std::vector<std::string> arguments, const std::string& stdout_file = "") {
