@@ -14,13 +14,13 @@
 #include "scan/face_reader.h"
 #include "tests/support/face_renderer.h"
 #include "tests/support/random_cube.h"
-#include "tests/support/scan_film.h"
+#include "tests/support/scan_trial.h"
 
 namespace {
 
 using namespace qaro;
 
-constexpr int kGuide = 96;
+using test::kGuideSide;
 
 test::Net ScannedNet() {
   test::Random choices(1);
@@ -30,35 +30,18 @@ test::Net ScannedNet() {
 
 // The guide pictures of a cube's six faces in warm light.
 std::vector<std::vector<std::uint8_t>> GuidePictures() {
-  test::Net net = ScannedNet();
-  std::vector<test::Take> takes = test::ScanOrderTakes();
-  test::Scene scene = test::DrawScene(*test::FindLighting("warm"), 1, 6);
-  test::FilmSettings settings{.width = 160, .height = 160};
-  std::vector<std::vector<std::uint8_t>> guides;
-  for (int f = 0; f < 6; ++f)
-    guides.push_back(test::GuideSquare(test::TakePicture(net, scene, takes, f, settings, 1), kGuide));
-  return guides;
-}
-
-scan::CubeColours ScannedColours() {
-  scan::CubeColours colours{};
-  std::vector<std::vector<std::uint8_t>> guides = GuidePictures();
-  for (int f = 0; f < 6; ++f) {
-    scan::FaceColours face = scan::ReadFace({guides[f], kGuide, kGuide});
-    for (int i = 0; i < 9; ++i) colours[f * 9 + i] = face[i];
-  }
-  return colours;
+  return test::GuidePictures(ScannedNet(), *test::FindLighting("warm"), 1);
 }
 
 void BM_ReadFace(benchmark::State& state) {
   std::vector<std::uint8_t> guide = GuidePictures()[0];
-  for (auto _ : state) benchmark::DoNotOptimize(scan::ReadFace({guide, kGuide, kGuide}));
+  for (auto _ : state) benchmark::DoNotOptimize(scan::ReadFace({guide, kGuideSide, kGuideSide}));
 }
 BENCHMARK(BM_ReadFace)->Unit(benchmark::kMicrosecond);
 
 // All 54 stickers against the six colours, nine places each.
 void BM_BalancedAssignment54(benchmark::State& state) {
-  scan::CubeColours colours = ScannedColours();
+  scan::CubeColours colours = test::ReadGuides(GuidePictures());
   std::vector<std::vector<double>> cost(54, std::vector<double>(6));
   for (int i = 0; i < 54; ++i) {
     scan::Lab a = scan::ToLab(scan::ToLinear(colours[i]));
@@ -72,7 +55,7 @@ void BM_BalancedAssignment54(benchmark::State& state) {
 BENCHMARK(BM_BalancedAssignment54)->Unit(benchmark::kMicrosecond);
 
 void BM_ClassifyCube(benchmark::State& state) {
-  scan::CubeColours colours = ScannedColours();
+  scan::CubeColours colours = test::ReadGuides(GuidePictures());
   for (auto _ : state) benchmark::DoNotOptimize(scan::Classify(colours));
 }
 BENCHMARK(BM_ClassifyCube)->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,6 @@
 // the moves of its log replayed on the test model.
 #include <sys/stat.h>
 
-#include <dirent.h>
-
 #include <cerrno>
 #include <set>
 #include <string>
@@ -20,17 +18,6 @@
 
 namespace qaro::e2e {
 namespace {
-
-std::set<std::string> Listing(const std::string& dir) {
-  std::set<std::string> names;
-  DIR* listing = opendir(dir.c_str());
-  while (dirent* entry = readdir(listing)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(listing);
-  return names;
-}
 
 RunResult RunWith(const std::string& binary, const std::string& dir,
               std::vector<std::string> arguments, const std::string& stdout_file = "") {
@@ -235,12 +222,6 @@ TEST(QaroNetTest, HelpIsTheWholeUsageText) {
   }
 }
 
-}  // namespace
-}  // namespace qaro::e2e
-
-namespace qaro::e2e {
-namespace {
-
 // The net of a scramble as qaro-net prints it from the command line.
 std::string PrintedNet(const std::vector<std::string>& arguments) {
   TempDir dir;
@@ -285,10 +266,12 @@ TEST(QaroNetTest, AScrambleFileGivesTheNetOfTheTypedScramble) {
 // its reason and exit 2, and only a failed read is a file failure.
 TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
   const std::string net = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
-  std::string utf16 = "\xFF\xFE";
-  for (char c : net) utf16 += std::string{c, '\0'};
   std::string utf16_without_mark;
   for (char c : net) utf16_without_mark += std::string{c, '\0'};
+  const std::string utf16 = "\xFF\xFE" + utf16_without_mark;
+  const std::string utf16_refused =
+      "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
+      "(ASCII sau UTF-8)\r\n";
   const std::string too_long(65537, '.');
   const struct {
     const char* name;
@@ -296,12 +279,8 @@ TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
     std::string bytes;
     std::string errors;
   } kCases[] = {
-      {"UTF-16 with its mark", "--text", utf16,
-       "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
-       "(ASCII sau UTF-8)\r\n"},
-      {"UTF-16 without a mark", "--text", utf16_without_mark,
-       "Textul este scris in UTF-16, cu doi octeti de caracter; salvati-l ca text simplu "
-       "(ASCII sau UTF-8)\r\n"},
+      {"UTF-16 with its mark", "--text", utf16, utf16_refused},
+      {"UTF-16 without a mark", "--text", utf16_without_mark, utf16_refused},
       {"text past the bound", "--text", too_long,
        "Fisierul \"sursa\" are peste 65536 octeti; nu este o desfasurata\r\n"},
       {"scramble past the bound", "--scramble-file", too_long,
@@ -393,12 +372,6 @@ TEST(QaroNetTest, OutputThroughALinkReplacesTheFileItNames) {
   EXPECT_EQ(ReadFile(dir.File("cuburi/cub.txt")), PrintedNet({"R"}));
   EXPECT_EQ(Listing(dir.File("cuburi")), std::set<std::string>{"cub.txt"});
 }
-
-}  // namespace
-}  // namespace qaro::e2e
-
-namespace qaro::e2e {
-namespace {
 
 // A net that qaro will stop on is still written as asked, with exit 0, and
 // standard error says what qaro will say and what it means for a real cube:

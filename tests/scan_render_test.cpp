@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
 
 #include "tests/support/e2e_support.h"
 #include "tests/support/face_renderer.h"
@@ -15,21 +14,6 @@
 namespace qaro::e2e {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> Listing(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 struct Render {
   TempDir dir;
   RunResult run;
@@ -37,7 +21,7 @@ struct Render {
     std::string net = dir.File("CUBE_IN.TXT");
     test::Net cube = test::SolvedNet({'A', 'V', 'R', 'B', 'P', 'G'});
     test::ApplyMoves(cube, test::Notation("R U F' L2 D B'"));
-    std::ofstream(net, std::ios::binary) << test::ToFileBytes(cube);
+    WriteFile(net, test::ToFileBytes(cube));
     std::filesystem::create_directory(dir.File("out"));
     RunLimits limits;
     limits.timeout_seconds = 120;
@@ -45,14 +29,14 @@ struct Render {
     limits.arguments.insert(limits.arguments.end(), options.begin(), options.end());
     run = RunQaro(SCAN_RENDER_BINARY, dir.path(), limits);
   }
-  std::string Out(const std::string& name) const { return ReadAll(dir.File("out/" + name)); }
+  std::string Out(const std::string& name) const { return ReadFile(dir.File("out/" + name)); }
 };
 
 TEST(ScanRender, PicturesAndVideoWithEachOption) {
   Render plain({"--size", "64x48", "--fps", "4", "--hold", "1"});
   ASSERT_EQ(plain.run.exit_code, 0) << plain.run.errors;
   EXPECT_EQ(Listing(plain.dir.File("out")),
-            (std::vector<std::string>{"1-F.ppm", "2-R.ppm", "3-B.ppm", "4-L.ppm", "5-U.ppm",
+            (std::set<std::string>{"1-F.ppm", "2-R.ppm", "3-B.ppm", "4-L.ppm", "5-U.ppm",
                                       "6-D.ppm", "scan.y4m"}));
   const std::string header = "P6\n64 48\n255\n";
   EXPECT_EQ(plain.Out("1-F.ppm").substr(0, header.size()), header);
@@ -71,7 +55,7 @@ TEST(ScanRender, PicturesAndVideoWithEachOption) {
   Render twice({"--size", "64x48", "--twice", "R", "--no-video"});
   ASSERT_EQ(twice.run.exit_code, 0) << twice.run.errors;
   EXPECT_EQ(Listing(twice.dir.File("out")),
-            (std::vector<std::string>{"1-F.ppm", "2-R.ppm", "3-R.ppm", "4-B.ppm", "5-L.ppm",
+            (std::set<std::string>{"1-F.ppm", "2-R.ppm", "3-R.ppm", "4-B.ppm", "5-L.ppm",
                                       "6-U.ppm", "7-D.ppm"}));
 
   // U held upside down: its picture shows the face turned by a half, the

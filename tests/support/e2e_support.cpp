@@ -308,15 +308,11 @@ void CheckListing(const std::string& dir, const std::set<std::string>& left_alon
   std::set<std::string> allowed(left_alone);
   allowed.insert(std::begin(kOutputNames), std::end(kOutputNames));
   if (has_input) allowed.insert(kInputName);
-  DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) Fail("cannot list " + dir);
-  while (dirent* entry = readdir(listing)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != ".." && allowed.count(name) == 0) {
+  for (const std::string& name : Listing(dir)) {
+    if (allowed.count(name) == 0) {
       problems.push_back("unexpected entry in the directory: " + Escape(name));
     }
   }
-  closedir(listing);
 }
 
 void SetInputTime(const std::string& path) {
@@ -461,6 +457,18 @@ std::vector<std::string> CaseNames(
   }
   closedir(listing);
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::set<std::string> Listing(const std::string& dir) {
+  std::set<std::string> names;
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) Fail("cannot list " + dir);
+  while (dirent* entry = readdir(listing)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  closedir(listing);
   return names;
 }
 

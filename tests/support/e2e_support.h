@@ -153,6 +153,9 @@ std::vector<std::string> CaseNames(
     const std::string& fixtures,
     const std::function<bool(const std::string&)>& keep);
 
+// The names of the entries of dir, . and .. left out.
+std::set<std::string> Listing(const std::string& dir);
+
 // An expected output file with the configured page settings filled in.
 std::string ExpectedBytes(const std::string& path);
 

@@ -13,7 +13,6 @@ namespace {
 // The picture the page would crop: 160 pixels square, so the guide is the
 // 96 pixels the page hands the scanner.
 constexpr int kPicture = 160;
-constexpr int kGuide = 96;
 
 // A reachable cube in the six colours, laid on the faces in any order.
 Net RandomScannedCube(std::uint64_t seed) {
@@ -25,18 +24,31 @@ Net RandomScannedCube(std::uint64_t seed) {
 
 }  // namespace
 
-ScanTrial ScanRenderedCube(const LightingCondition& condition, std::uint64_t seed) {
-  Net net = RandomScannedCube(seed);
+std::vector<std::vector<std::uint8_t>> GuidePictures(const Net& net,
+                                                     const LightingCondition& condition,
+                                                     std::uint64_t seed) {
   std::vector<Take> takes = ScanOrderTakes();
   Scene scene = DrawScene(condition, seed, static_cast<int>(takes.size()));
   FilmSettings settings{.width = kPicture, .height = kPicture};
+  std::vector<std::vector<std::uint8_t>> guides;
+  for (int f = 0; f < 6; ++f) {
+    guides.push_back(GuideSquare(TakePicture(net, scene, takes, f, settings, seed), kGuideSide));
+  }
+  return guides;
+}
+
+scan::CubeColours ReadGuides(const std::vector<std::vector<std::uint8_t>>& guides) {
   scan::CubeColours colours{};
   for (int f = 0; f < 6; ++f) {
-    RgbImage picture = TakePicture(net, scene, takes, f, settings, seed);
-    std::vector<std::uint8_t> guide = GuideSquare(picture, kGuide);
-    scan::FaceColours face = scan::ReadFace({guide, kGuide, kGuide});
+    scan::FaceColours face = scan::ReadFace({guides[f], kGuideSide, kGuideSide});
     for (int i = 0; i < 9; ++i) colours[f * 9 + i] = face[i];
   }
+  return colours;
+}
+
+ScanTrial ScanRenderedCube(const LightingCondition& condition, std::uint64_t seed) {
+  Net net = RandomScannedCube(seed);
+  scan::CubeColours colours = ReadGuides(GuidePictures(net, condition, seed));
   scan::ScannedCube cube = scan::Classify(colours);
   ScanTrial trial;
   for (int i = 0; i < scan::kStickers; ++i) {

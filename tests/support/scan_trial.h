@@ -6,10 +6,25 @@
 #define QARO_TESTS_SUPPORT_SCAN_TRIAL_H_
 
 #include <cstdint>
+#include <vector>
 
+#include "scan/classifier.h"
 #include "tests/support/face_renderer.h"
+#include "tests/support/net_model.h"
 
 namespace qaro::test {
+
+// The side of the guide square the page hands the scanner, in pixels.
+inline constexpr int kGuideSide = 96;
+
+// The guide square of each face of net in the scan order, filmed in the
+// scene that seed draws under condition.
+std::vector<std::vector<std::uint8_t>> GuidePictures(const Net& net,
+                                                     const LightingCondition& condition,
+                                                     std::uint64_t seed);
+
+// The 54 colours the scanner reads from the six guide squares.
+scan::CubeColours ReadGuides(const std::vector<std::vector<std::uint8_t>>& guides);
 
 // What the scanner made of one cube.
 struct ScanTrial {

@@ -6,8 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const Bridge = require('../core-bridge.js');
-const QaroCore = require('../qaro-core.js');
+const replay = require('./support/replay.js');
 
 const EXAMPLE = fs.readFileSync(path.join(__dirname, '..', '..', 'examples', 'CUBE_IN.TXT'), 'latin1');
 
@@ -33,7 +32,7 @@ function scanColours(net) {
 }
 
 test('the scanner through the bridge', async (t) => {
-  const core = await Bridge.start(QaroCore);
+  const core = await replay.core();
 
   await t.test('54 colours as an array come back as the net', () => {
     const answer = core.scanClassify(scanColours(EXAMPLE));

@@ -8,17 +8,12 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const { pathToFileURL } = require('node:url');
 const net = require('./support/net.js');
 const replay = require('./support/replay.js');
 const { UNSOLVABLE } = require('./support/cases.js');
-const { useBrowser, writeScratch, setDuration, settled, press } = require('./support/browser.js');
+const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, downloaded, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
-const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
-const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
 
 const SCREENS = [
@@ -33,19 +28,7 @@ const NARROW_PHONE = { name: 'phone 360x740', viewport: { width: 360, height: 74
 // turns taking no time; the test fails on any script error.
 async function openOn(t, screen = { viewport: { width: 1100, height: 820 } }, url = PAGE) {
   const { name, ...options } = screen;
-  const context = await browser.browser.newContext({ ...options, acceptDownloads: true });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  const outside = [];
-  context.on('request', (r) => { if (!r.url().startsWith('file:')) outside.push(r.url()); });
-  t.after(async () => {
-    await context.close();
-    assert.deepEqual(problems, [], 'no script errors in the page');
-    assert.deepEqual(outside, [], 'the page asks for nothing outside the disk');
-  });
-  await page.goto(url);
+  const page = await openInContext(browser.browser, t, options, url);
   await page.waitForSelector('#stare-nucleu[data-gata="da"]');
   await setDuration(page, 0);
   return page;
@@ -358,8 +341,7 @@ test('the scramble box reads every spelling of a move that the page and its file
     await page.fill('#amestec', scramble);
     await page.click('#aplica-amestec');
     assert.equal(await page.isHidden('#amestec-eroare'), true, scramble);
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
-    return fs.readFileSync(await download.path(), 'latin1');
+    return (await downloaded(page, '#descarca-intrare')).bytes;
   };
   const want = net.netText(net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), ["R'", 'U']));
   for (const spelling of ["R'", 'R_', 'R-', 'R\u2019', 'R\u2032', 'R R R']) {
@@ -372,8 +354,7 @@ test('a random cube is a full, unsolved cube that the program solves, and a new 
   const nets = [];
   for (let round = 0; round < 3; round++) {
     await page.click('#cub-aleator');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
-    nets.push(fs.readFileSync(await download.path(), 'latin1'));
+    nets.push((await downloaded(page, '#descarca-intrare')).bytes);
     assert.equal(await page.$$eval('#numarari li', (l) => l.map((x) => x.textContent).join(' ')), 'V: 9 B: 9 R: 9 A: 9 P: 9 G: 9');
   }
   assert.equal(new Set(nets).size, 3);
@@ -396,8 +377,7 @@ test('the shared link opens the same net, frame bytes included', async (t) => {
   const link = await page.inputValue('#legatura');
   assert.ok(link.startsWith(PAGE + '#net='), link);
   const opened = await openOn(t, undefined, link);
-  const [download] = await Promise.all([opened.waitForEvent('download'), opened.click('#descarca-intrare')]);
-  assert.equal(fs.readFileSync(await download.path(), 'latin1'), bytes);
+  assert.equal((await downloaded(opened, '#descarca-intrare')).bytes, bytes);
   const broken = await openOn(t, undefined, PAGE + '#net=%ZZ');
   assert.equal(await broken.isVisible('#rezolva-nota'), true, 'a broken link is said, the solved cube stays');
 });

@@ -12,20 +12,14 @@ const replay = require('./support/replay.js');
 const net = require('./support/net.js');
 const { SKIP_REASON, OUTPUTS, runQaroFiles } = require('./support/program.js');
 const { UNSOLVABLE } = require('./support/cases.js');
-const { useBrowser, writeScratch, openPage, cubeInfo, settled, press } = require('./support/browser.js');
+const { DEFAULT_LETTERS, useBrowser, writeScratch, openPage, downloaded, cubeInfo, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
-const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 
 async function openTutor(t) {
   const page = await openPage(browser, t);
   await page.waitForSelector('#stare-nucleu[data-gata="da"]');
   return page;
-}
-
-async function downloaded(page, button) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path(), 'latin1') };
 }
 
 // Paints every face cell of grid by choosing its colour and clicking it.

@@ -12,8 +12,10 @@ const { execFileSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 
-const PAGE = path.resolve(__dirname, '..', '..', 'index.html');
+const PAGE_URL = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')).href;
 const FAST_MS = 0;
+// The colour letter on each face of the cube the page opens with.
+const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 const FLAGS = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync',
@@ -65,6 +67,31 @@ async function setDuration(page, ms) {
   }, ms);
 }
 
+// Opens url in a context of its own (a screen size, touch, a camera) made in
+// browser; the test fails on any script error or request that leaves the disk.
+async function openInContext(browser, t, options, url = PAGE_URL) {
+  const context = await browser.newContext({ ...options, acceptDownloads: true });
+  const page = await context.newPage();
+  const problems = [];
+  const outside = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  context.on('request', (r) => { if (!r.url().startsWith('file:')) outside.push(r.url()); });
+  t.after(async () => {
+    await context.close();
+    assert.deepEqual(problems, [], 'no script errors in the page');
+    assert.deepEqual(outside, [], 'the page asks for nothing outside the disk');
+  });
+  await page.goto(url);
+  return page;
+}
+
+// The file that clicking button downloads: its suggested name and its bytes.
+async function downloaded(page, button) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path(), 'latin1') };
+}
+
 // Opens the page from disk; the test fails on any script error or request
 // that leaves the disk.
 async function openPage(shared, t) {
@@ -77,7 +104,7 @@ async function openPage(shared, t) {
     assert.deepEqual(problems, [], 'no script errors in the page');
     assert.deepEqual(shared.outsideRequests, [], 'the page asks for nothing outside the disk');
   });
-  await page.goto(pathToFileURL(PAGE).href);
+  await page.goto(PAGE_URL);
   await setDuration(page, FAST_MS);
   return page;
 }
@@ -100,4 +127,6 @@ async function press(page, n) {
   await page.click(`#buton${n}`);
 }
 
-module.exports = { useBrowser, writeScratch, setDuration, openPage, cubeInfo, settled, press };
+module.exports = {
+  PAGE_URL, DEFAULT_LETTERS, FLAGS, chromiumPath, useBrowser, writeScratch, setDuration, openInContext, downloaded, openPage, cubeInfo, settled, press,
+};

@@ -8,14 +8,13 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
+const { FLAGS, chromiumPath, openInContext, downloaded } = require('./browser.js');
 
 const NET_BIN = process.env.QARO_NET_BIN || '';
 const RENDER_BIN = process.env.QARO_SCAN_RENDER || '';
 const SCAN_SKIP = NET_BIN && RENDER_BIN ? false
   : 'QARO_NET_BIN and QARO_SCAN_RENDER are not set: the scanner is not filmed';
-const PAGE = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')).href;
 const ORDER = ['F', 'R', 'B', 'L', 'U', 'D'];
 // Each face held just long enough to be seen still for the page's half
 // second, and then some for a machine busy with other tests.
@@ -71,47 +70,27 @@ function readPpm(file) {
   return { width: Number(header[1]), height: Number(header[2]), rgb: bytes.subarray(header[0].length) };
 }
 
-const FLAGS = [
-  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
-];
-
 // A browser whose camera is the fake device: playing video when given one,
 // allowed without asking when allow is true, and no camera at all when
 // device is false.
 async function launch({ video = null, allow = true, device = true } = {}) {
-  const args = [...FLAGS];
+  const args = ['--headless', ...FLAGS];
   if (device) args.push('--use-fake-device-for-media-stream');
   if (allow) args.push('--use-fake-ui-for-media-stream');
   if (video) args.push(`--use-file-for-fake-video-capture=${video}`);
-  const executablePath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
-  return chromium.launch({ executablePath, headless: true, args });
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-// Opens the page in browser; the test fails on any script error or request
-// that leaves the disk.
+// Opens the page in browser once its scanner is ready; the test fails on any
+// script error or request that leaves the disk.
 async function openScanner(browser, t, options = {}) {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 900 }, ...options });
-  const page = await context.newPage();
-  const problems = [];
-  const outside = [];
-  page.on('pageerror', (e) => problems.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  context.on('request', (r) => { if (!r.url().startsWith('file:')) outside.push(r.url()); });
-  t.after(async () => {
-    await context.close();
-    if (problems.length || outside.length) {
-      throw new Error(`script errors: ${JSON.stringify(problems)}; requests off the disk: ${JSON.stringify(outside)}`);
-    }
-  });
-  await page.goto(PAGE);
+  const page = await openInContext(browser, t, { viewport: { width: 1100, height: 900 }, ...options });
   await page.waitForSelector('#scaner[data-gata="da"]');
   return page;
 }
 
 async function downloadedNet(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
-  return fs.readFileSync(await download.path(), 'latin1');
+  return (await downloaded(page, '#descarca-intrare')).bytes;
 }
 
 // The PPM pictures as JPEG files the way a phone hands them over, encoded by
