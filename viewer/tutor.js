@@ -327,10 +327,7 @@
 
     // Text typed or pasted goes to the file as UTF-8, as an editor saves it.
     function toBytes(text) {
-      var bytes = new TextEncoder().encode(text);
-      var out = '';
-      for (var i = 0; i < bytes.length; i++) out += String.fromCharCode(bytes[i]);
-      return out;
+      return core.bytesOf(new TextEncoder().encode(text));
     }
 
     function shown(ch) {
