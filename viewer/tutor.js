@@ -727,8 +727,8 @@
     document.addEventListener('keydown', function (e) {
       if (e.key !== ' ' || !el.followMode.checked || el.explanation.hidden) return;
       var target = e.target;
-      if (target && /^(INPUT|TEXTAREA|SELECT|BUTTON)$/.test(target.tagName) && target !== el.followMove) return;
-      if (target === el.followMove) return;
+      // A focused control keeps Space, the follow button too: its click is the move.
+      if (target && /^(INPUT|TEXTAREA|SELECT|BUTTON)$/.test(target.tagName)) return;
       e.preventDefault();
       V.next();
     });
