@@ -484,10 +484,7 @@
     }
 
     function centreCode(pos, axis, layer) {
-      var n = V.facts.stickers.findIndex(function (s) {
-        var p = s.slice(2, 5);
-        return s[5] === axis && p[axis] === layer && p.filter(function (v) { return v === 2; }).length === 2;
-      });
+      var n = V.facts.stickers.findIndex(function (s) { return s[5] === axis && s[2 + axis] === layer && isCentre(s); });
       return pos.charAt(n);
     }
 
