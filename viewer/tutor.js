@@ -536,7 +536,7 @@
       var k = stepAt(index, animating);
       var step = walk.steps[k];
       var marked = animating !== null ? animating : index - 1;
-      el.stepTitle.textContent = step.heading ? step.heading.trim() : step.name;
+      el.stepTitle.textContent = firstSentence(step);
       el.stepText.textContent = '';
       var at = 0;
       step.moves.forEach(function (move, i) {
