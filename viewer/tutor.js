@@ -419,13 +419,19 @@
       el.showInput.textContent = on ? 'Ascundeți intrarea și urmăriți cubul' : 'Schimbați cubul sau alegeți o pagină';
     }
 
-    function clearSolution() {
-      if (solved === null) return;
+    // The solution and what the page shows of it gone: its sub-steps, its
+    // files and its stop.
+    function dropSolution() {
       solved = null;
       walk = { steps: [], moveStep: [], firstMove: [] };
       el.explanation.hidden = true;
       el.downloads.hidden = true;
       el.solveError.hidden = true;
+    }
+
+    function clearSolution() {
+      if (solved === null) return;
+      dropSolution();
       V.unload();
       setFollowing(false);
       showSmallError(el.solveNote, 'Cubul s-a schimbat: soluția de dinainte a fost ștearsă. Apăsați „Rezolvă” din nou.');
@@ -736,11 +742,7 @@
     });
     V.watchLoads(function (ok, fromSolve) {
       if (fromSolve || !ok) return;
-      walk = { steps: [], moveStep: [], firstMove: [] };
-      el.explanation.hidden = true;
-      el.downloads.hidden = true;
-      el.solveError.hidden = true;
-      solved = null;
+      dropSolution();
       V.highlight([]);
       V.markFaulty([]);
       highlightNet('evidentiat', []);
