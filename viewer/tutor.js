@@ -14,6 +14,8 @@
   var CRLF = '\r\n';
   var LETTERS = 'VBRAPG';
   var FRAGMENT = '#net=';
+  // The files a run writes, each offered for download when it was written.
+  var OUTPUTS = ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'];
 
   var PIECE_PROBLEMS = {
     necunoscuta: 'are culori pe care nicio piesă a cubului nu le are',
@@ -455,7 +457,7 @@
       el.solveMeaning.textContent = solved.meaning;
       el.solveError.hidden = solved.end === 'rezolvat';
       el.downloads.hidden = false;
-      ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'].forEach(function (name) {
+      OUTPUTS.forEach(function (name) {
         $('descarca-' + name).disabled = solved.files[name] === undefined;
       });
       el.explanation.hidden = steps.length === 0;
@@ -710,7 +712,7 @@
       e.target.value = '';
     });
     $('descarca-intrare').addEventListener('click', function () { download('CUBE_IN.TXT', netBytes()); });
-    ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'].forEach(function (name) {
+    OUTPUTS.forEach(function (name) {
       $('descarca-' + name).addEventListener('click', function () {
         if (solved && solved.files[name] !== undefined) download(name, solved.files[name]);
       });
