@@ -19,19 +19,6 @@ Status CloseFile(const std::string& name, int& fd) {
   return Status();
 }
 
-// Writes all of text to the open descriptor fd; a failure names name.
-Status WriteAll(int fd, const std::string& name, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return Status::IoError(FileOp::kWrite, name, errno);
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return Status();
-}
-
 class PosixWritableFile : public WritableFile {
  public:
   PosixWritableFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
@@ -104,6 +91,18 @@ Status RealDisk::OpenRead(const std::string& name,
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Status::IoError(FileOp::kOpen, name, errno);
   *file = std::make_unique<PosixReadableFile>(name, fd);
+  return Status();
+}
+
+Status WriteAll(int fd, const std::string& name, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return Status::IoError(FileOp::kWrite, name, errno);
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
   return Status();
 }
 

@@ -30,6 +30,10 @@ class RealConsole : public Console {
   int fd_;
 };
 
+// Writes all of text to the open descriptor fd, again after an interrupted
+// write; a failure names name.
+Status WriteAll(int fd, const std::string& name, std::string_view text);
+
 // Writes all of text to standard output; unlike the console, a failure is
 // reported, named "<iesirea standard>".
 Status WriteStandardOutput(std::string_view text);

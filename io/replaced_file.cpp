@@ -37,12 +37,7 @@ mode_t CreatedMode() {
 Status Fill(int fd, const std::string& name, std::string_view text, mode_t mode) {
   Status status;
   if (::fchmod(fd, mode) != 0) status = Status::IoError(FileOp::kCreate, name, errno);
-  while (status.ok() && !text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) status = Status::IoError(FileOp::kWrite, name, errno);
-    if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (status.ok()) status = WriteAll(fd, name, text);
   // The rename must never put in place a file whose bytes are still only
   // in memory.
   if (status.ok() && ::fsync(fd) != 0) status = Status::IoError(FileOp::kWrite, name, errno);

@@ -116,14 +116,14 @@ char ColourCode(char letter) {
     char letter;
     char code;
   };
-  // Compared in this order; any other character gets g.
+  // Compared in this order; any other character gets kNoColourCode.
   constexpr ColourCodeRow kColourCodeTable[] = {
       {'V', 'a'}, {'B', 'b'}, {'R', 'c'}, {'A', 'd'}, {'P', 'e'}, {'G', 'f'},
   };
   for (const ColourCodeRow& row : kColourCodeTable) {
     if (UpperCase(letter) == row.letter) return row.code;
   }
-  return 'g';
+  return kNoColourCode;
 }
 
 CubeData LoadCube(const NetGrid& grid) {

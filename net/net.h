@@ -35,8 +35,11 @@ CubeData LoadCube(const NetGrid& grid);
 // keeps the input's frame.
 std::string Picture(const CubeState& cube, NetGrid& grid);
 
+// The applet code of a character that is no colour letter.
+inline constexpr char kNoColourCode = 'g';
+
 // The applet code of a colour letter, in upper or lower case: a for V, b for
-// B, c for R, d for A, e for P, f for G, g for anything else.
+// B, c for R, d for A, e for P, f for G, kNoColourCode for anything else.
 char ColourCode(char letter);
 
 // The colour character in upper case; only a to z change.

@@ -15,7 +15,6 @@ namespace qaro {
 namespace {
 
 constexpr std::string_view kFaceNames = "URFDLB";
-constexpr std::string_view kColourLetters = "VBRAPG";
 constexpr int kRowLength = 12;
 constexpr int kNetRows = 9;
 
@@ -107,7 +106,7 @@ bool IsFaceCell(int row, int column) {
   return false;
 }
 
-bool IsColourLetter(char c) { return kColourLetters.find(UpperCase(c)) != std::string_view::npos; }
+bool IsColourLetter(char c) { return ColourCode(c) != kNoColourCode; }
 
 Made<Passed> CheckLine(std::string_view line, int number) {
   const std::string where = std::to_string(number);

@@ -3,24 +3,14 @@
 #include <array>
 #include <cstring>
 
-#include "io/memory_disk.h"
 #include "net/net_parser.h"
 #include "scan/scan_order.h"
-#include "solver/main.h"
-#include "solver/run.h"
+#include "solver/foresight.h"
 #include "solver/net_check.h"
 
 namespace qaro::scan {
 
 namespace {
-
-// How a run in memory on a net ends.
-RunOutcome Run(std::string_view net) {
-  MemoryDisk disk;
-  MemoryConsole console;
-  disk.files[kInputFileName] = std::string(net);
-  return Main(disk, console);
-}
 
 bool Solved(const RunOutcome& outcome) { return outcome.end == RunOutcome::End::kSolved; }
 
@@ -61,14 +51,14 @@ std::string TurnFaceStickers(std::string_view net, char face, int quarters) {
 }
 
 FaceFix FixFace(std::string_view net) {
-  RunOutcome as_scanned = Run(net);
+  RunOutcome as_scanned = MemoryRun(net).outcome;
   if (Solved(as_scanned) || as_scanned.stop == Stop::kSameCentres) return {};
   FaceFix exists_only;
   for (char face : {'U', 'L', 'F', 'R', 'B', 'D'}) {
     for (int quarters = 1; quarters <= 3; ++quarters) {
       std::string turned = TurnFaceStickers(net, face, quarters);
       if (!EveryPieceExists(turned)) continue;
-      if (Solved(Run(turned))) return {face, quarters, turned};
+      if (Solved(MemoryRun(turned).outcome)) return {face, quarters, turned};
       if (exists_only.face == 0) exists_only = {face, quarters, turned};
     }
   }

@@ -1,8 +1,6 @@
 #include "solver/foresight.h"
 
-#include "io/memory_disk.h"
 #include "page/plain_text.h"
-#include "solver/main.h"
 #include "solver/run.h"
 #include "text/fill.h"
 #include "text/qaro_net.h"
@@ -10,12 +8,12 @@
 
 namespace qaro {
 
-Stop ForeseenStop(std::string_view input) {
-  MemoryDisk disk;
-  MemoryConsole console;
+MemoryRun::MemoryRun(std::string_view input, RunObserver* observer) {
   disk.files[kInputFileName] = std::string(input);
-  return Main(disk, console).stop;
+  outcome = Main(disk, console, observer);
 }
+
+Stop ForeseenStop(std::string_view input) { return MemoryRun(input).outcome.stop; }
 
 std::string StopWarning(Stop stop) {
   if (stop == Stop::kNone) return {};

@@ -71,20 +71,9 @@ constexpr const char* kCornerPlaces[] = {"LDF", "LDB", "LUF", "LUB", "RDF", "RDB
 constexpr const char* kEdgePlaces[] = {"LD", "LU", "LF", "LB", "RD", "RU",
                                        "RF", "RB", "DF", "DB", "UF", "UB"};
 
-// The faces that a place's stickers face, in the order of its name.
-std::vector<Face> FacesOf(std::string_view place) {
-  std::vector<Face> faces;
-  for (char letter : place) {
-    for (Face face : test::kFaces) {
-      if (test::FaceLetter(face) == letter) faces.push_back(face);
-    }
-  }
-  return faces;
-}
-
 std::vector<test::Cell> CellsOfPlace(std::string_view place) {
   std::vector<test::Cell> cells;
-  for (Face face : FacesOf(place)) cells.push_back(Sticker(std::string(place).c_str(), face));
+  for (Face face : test::PositionFaces(place)) cells.push_back(Sticker(std::string(place).c_str(), face));
   return cells;
 }
 

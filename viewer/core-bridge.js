@@ -17,20 +17,9 @@
   }
 
   function wrap(core) {
-    // Copies the bytes into the module's memory, calls, and frees them again.
-    function call(name, bytes) {
-      var size = bytes.length;
-      if (/[^\x00-\xff]/.test(bytes)) throw new Error('not a string of bytes');
-      var at = core._malloc(Math.max(1, size));
-      for (var i = 0; i < size; i++) core.HEAPU8[at + i] = bytes.charCodeAt(i);
-      try {
-        return JSON.parse(core.UTF8ToString(core['_' + name](at, size)));
-      } finally {
-        core._free(at);
-      }
-    }
-    // The same for bytes already held in an array (a camera frame's pixels
-    // are too many to go through a string): copied in one step.
+    // Copies bytes held in an array into the module's memory, calls, and
+    // frees them again (a camera frame's pixels are too many to go through a
+    // string).
     function callWithArray(name, array, more) {
       var size = array.length;
       var at = core._malloc(Math.max(1, size));
@@ -40,6 +29,13 @@
       } finally {
         core._free(at);
       }
+    }
+    // The same for bytes held in a string of code units 0-255.
+    function call(name, bytes) {
+      if (/[^\x00-\xff]/.test(bytes)) throw new Error('not a string of bytes');
+      var array = new Uint8Array(bytes.length);
+      for (var i = 0; i < bytes.length; i++) array[i] = bytes.charCodeAt(i);
+      return callWithArray(name, array, []);
     }
     return {
       // A whole run on the bytes of CUBE_IN.TXT.

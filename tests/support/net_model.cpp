@@ -298,6 +298,16 @@ std::optional<Cell> StickerCell(std::string_view position, Face facet) {
   return Stickers()[*s].cell;
 }
 
+std::vector<Face> PositionFaces(std::string_view position) {
+  std::vector<Face> faces;
+  for (char letter : position) {
+    for (Face face : kFaces) {
+      if (FaceLetter(face) == letter) faces.push_back(face);
+    }
+  }
+  return faces;
+}
+
 Move Inverse(Move move) { return {move.face, !move.inverse}; }
 
 void ApplyMove(Net& net, Move move) {

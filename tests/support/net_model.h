@@ -59,6 +59,9 @@ bool SameFrame(const Net& a, const Net& b);
 // F/B, e.g. "LUB", "UF", "F") pointing to facet; none if the position has no
 // such sticker or the name is malformed.
 std::optional<Cell> StickerCell(std::string_view position, Face facet);
+// The faces that the stickers of position face, in the order of its name
+// ("LUB" gives L, U, B).
+std::vector<Face> PositionFaces(std::string_view position);
 
 struct Move {
   Face face;

@@ -69,4 +69,19 @@ void AppendJsonText(std::string& out, std::string_view utf8) {
   out.push_back('"');
 }
 
+void AppendJsonField(std::string& out, std::string_view key, std::string_view bytes) {
+  AppendJsonString(out, key);
+  out.push_back(':');
+  AppendJsonString(out, bytes);
+}
+
+void AppendJsonNumbers(std::string& out, std::initializer_list<int> numbers) {
+  out.push_back('[');
+  for (const int& n : numbers) {
+    if (&n != numbers.begin()) out.push_back(',');
+    out.append(std::to_string(n));
+  }
+  out.push_back(']');
+}
+
 }  // namespace qaro

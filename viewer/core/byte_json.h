@@ -6,6 +6,7 @@
 #ifndef QARO_VIEWER_CORE_BYTE_JSON_H_
 #define QARO_VIEWER_CORE_BYTE_JSON_H_
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ void AppendJsonString(std::string& out, std::string_view bytes);
 // one beyond ASCII a \uXXXX escape (two for one beyond U+FFFF); a byte that
 // starts no valid character becomes U+FFFD.
 void AppendJsonText(std::string& out, std::string_view utf8);
+
+// Appends "key":"bytes" to out, both as AppendJsonString writes them.
+void AppendJsonField(std::string& out, std::string_view key, std::string_view bytes);
+
+// Appends numbers to out as a JSON array of integers ("[1,2,3]").
+void AppendJsonNumbers(std::string& out, std::initializer_list<int> numbers);
 
 }  // namespace qaro
 

@@ -55,5 +55,28 @@ TEST(ByteJsonTest, TextGoesOutAsItsCharacters) {
   }
 }
 
+// A field's key and value are both byte strings; numbers go out as plain
+// integers, the sign of a turn's sense included.
+TEST(ByteJsonTest, FieldsAndNumberArraysAppendAfterWhatIsThere) {
+  std::string out = "{";
+  AppendJsonField(out, "k\"", "\x80");
+  EXPECT_EQ(out, "{\"k\\u0022\":\"\\u0080\"");
+
+  struct Case {
+    std::initializer_list<int> numbers;
+    std::string json;
+  };
+  const Case cases[] = {
+      {{}, "[]"},
+      {{7}, "[7]"},
+      {{3, -1, 0, 12}, "[3,-1,0,12]"},
+  };
+  for (const Case& c : cases) {
+    std::string numbers = "x";
+    AppendJsonNumbers(numbers, c.numbers);
+    EXPECT_EQ(numbers, "x" + c.json);
+  }
+}
+
 }  // namespace
 }  // namespace qaro

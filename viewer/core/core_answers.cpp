@@ -35,28 +35,8 @@ const char* EndName(RunOutcome::End end) {
   return "";
 }
 
-// One whole run of the program on input as CUBE_IN.TXT.
-struct MemoryRun {
-  MemoryDisk disk;
-  MemoryConsole console;
-  StepRecorder steps;
-  RunOutcome outcome;
-
-  explicit MemoryRun(std::string_view input) {
-    disk.files[kInputFileName] = std::string(input);
-    outcome = Main(disk, console, &steps);
-  }
-
-};
-
 // A run stopped by Pas 0 stops before the first turn.
 bool StoppedInPas0(Stop stop) { return stop == Stop::kSameCentres || stop == Stop::kNotACube; }
-
-void AppendField(std::string& out, std::string_view key, std::string_view bytes) {
-  AppendJsonString(out, key);
-  out.push_back(':');
-  AppendJsonString(out, bytes);
-}
 
 // "key":[[row,column],...]
 void AppendCells(std::string& out, std::string_view key, const std::vector<NetCell>& cells) {
@@ -64,7 +44,7 @@ void AppendCells(std::string& out, std::string_view key, const std::vector<NetCe
   out.append(":[");
   for (std::size_t c = 0; c < cells.size(); ++c) {
     if (c > 0) out.push_back(',');
-    out.append("[" + std::to_string(cells[c].first) + "," + std::to_string(cells[c].second) + "]");
+    AppendJsonNumbers(out, {cells[c].first, cells[c].second});
   }
   out.push_back(']');
 }
@@ -91,7 +71,7 @@ void AppendFocus(std::string& out, std::string_view name) {
   if (row == nullptr) return;
   out.push_back(',');
   const char focus[] = {FaceWorked(row->phase)};
-  AppendField(out, "focus", std::string_view(focus, 1));
+  AppendJsonField(out, "focus", std::string_view(focus, 1));
   out.push_back(',');
   AppendPlaces(out, "places", "piece", row->pieces);
 }
@@ -99,9 +79,9 @@ void AppendFocus(std::string& out, std::string_view name) {
 // The stop's word, message and meaning; all empty for kNone.
 void AppendStop(std::string& out, Stop stop) {
   const text::StopTexts& texts = text::TextsOf(stop);
-  AppendField(out, "stop", texts.word);
+  AppendJsonField(out, "stop", texts.word);
   out.push_back(',');
-  AppendField(out, "message", texts.message);
+  AppendJsonField(out, "message", texts.message);
   out.append(",\"meaning\":");
   AppendJsonText(out, texts.meaning);
 }
@@ -113,11 +93,11 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
     if (!first) out.push_back(',');
     first = false;
     out.push_back('{');
-    AppendField(out, "name", step.name);
+    AppendJsonField(out, "name", step.name);
     out.push_back(',');
-    AppendField(out, "heading", step.heading);
+    AppendJsonField(out, "heading", step.heading);
     out.push_back(',');
-    AppendField(out, "text", step.text);
+    AppendJsonField(out, "text", step.text);
     out.append(",\"moves\":[");
     for (std::size_t i = 0; i < step.turns.size(); ++i) {
       if (i > 0) out.push_back(',');
@@ -134,9 +114,9 @@ void AppendSteps(std::string& out, const StepRecorder& recorder) {
 
 std::string MadeNetAnswer(const MadeNet& made) {
   std::string out = std::string("{\"ok\":") + (made.ok() ? "true" : "false") + ",";
-  AppendField(out, "net", made.ok() ? std::string_view(made.value()) : std::string_view());
+  AppendJsonField(out, "net", made.ok() ? std::string_view(made.value()) : std::string_view());
   out.push_back(',');
-  AppendField(out, "error", made.reason());
+  AppendJsonField(out, "error", made.reason());
   out.push_back('}');
   return out;
 }
@@ -156,9 +136,9 @@ void AppendPieces(std::string& out, const NetCheck& check) {
     const ImpossiblePiece& piece = check.pieces[i];
     if (i > 0) out.push_back(',');
     out.push_back('{');
-    AppendField(out, "place", piece.place);
+    AppendJsonField(out, "place", piece.place);
     out.push_back(',');
-    AppendField(out, "kind", KindName(piece.kind));
+    AppendJsonField(out, "kind", KindName(piece.kind));
     out.push_back(',');
     AppendCells(out, "cells", piece.cells);
     out.push_back('}');
@@ -169,15 +149,16 @@ void AppendPieces(std::string& out, const NetCheck& check) {
 }  // namespace
 
 std::string SolveAnswer(std::string_view input) {
-  MemoryRun run(input);
+  StepRecorder steps;
+  MemoryRun run(input, &steps);
   std::string out = "{\"exit\":" + std::to_string(run.outcome.exit_code()) + ",";
-  AppendField(out, "end", EndName(run.outcome.end));
+  AppendJsonField(out, "end", EndName(run.outcome.end));
   out.push_back(',');
   AppendStop(out, run.outcome.stop);
   out.push_back(',');
-  AppendField(out, "diagnosis", RunDiagnosis(run.outcome));
+  AppendJsonField(out, "diagnosis", RunDiagnosis(run.outcome));
   out.push_back(',');
-  AppendField(out, "console", run.console.output);
+  AppendJsonField(out, "console", run.console.output);
   std::vector<std::string_view> written;
   out.append(",\"files\":{");
   for (const char* name : kOutputFiles) {
@@ -185,7 +166,7 @@ std::string SolveAnswer(std::string_view input) {
     if (file == run.disk.files.end()) continue;
     if (!written.empty()) out.push_back(',');
     written.push_back(name);
-    AppendField(out, name, file->second);
+    AppendJsonField(out, name, file->second);
   }
   out.append("},\"written\":[");
   for (std::size_t i = 0; i < written.size(); ++i) {
@@ -193,9 +174,9 @@ std::string SolveAnswer(std::string_view input) {
     AppendJsonString(out, written[i]);
   }
   out.append("],");
-  AppendField(out, "head", run.steps.head());
+  AppendJsonField(out, "head", steps.head());
   out.push_back(',');
-  AppendSteps(out, run.steps);
+  AppendSteps(out, steps);
   out.push_back(',');
   AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
   out.push_back('}');
@@ -209,7 +190,7 @@ std::string NetCheckAnswer(std::string_view input) {
   std::string rows;
   for (const auto& row : grid) rows.append(row.data(), row.size());
   std::string out = "{";
-  AppendField(out, "grid", rows);
+  AppendJsonField(out, "grid", rows);
   out.append(",\"counts\":[");
   for (std::size_t i = 0; i < check.counts.size(); ++i) {
     if (i > 0) out.push_back(',');
@@ -233,9 +214,7 @@ std::string NetLayoutAnswer() {
   std::string out = "[";
   for (const LayoutCell& cell : NetLayout()) {
     if (out.size() > 1) out.push_back(',');
-    out.append("[" + std::to_string(cell.row) + "," + std::to_string(cell.column) + "," +
-               std::to_string(cell.x) + "," + std::to_string(cell.y) + "," + std::to_string(cell.z) +
-               "," + std::to_string(cell.axis) + "]");
+    AppendJsonNumbers(out, {cell.row, cell.column, cell.x, cell.y, cell.z, cell.axis});
   }
   out.push_back(']');
   return out;

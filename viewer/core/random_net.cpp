@@ -27,9 +27,7 @@ std::string RandomNet(std::string_view random) {
 
 std::string RandomNetAnswer(std::string_view random) {
   std::string out = "{";
-  AppendJsonString(out, "net");
-  out.push_back(':');
-  AppendJsonString(out, RandomNet(random));
+  AppendJsonField(out, "net", RandomNet(random));
   out.push_back('}');
   return out;
 }

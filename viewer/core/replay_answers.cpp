@@ -10,23 +10,6 @@ namespace qaro {
 
 namespace {
 
-void AppendField(std::string& out, std::string_view key, std::string_view bytes) {
-  AppendJsonString(out, key);
-  out.push_back(':');
-  AppendJsonString(out, bytes);
-}
-
-void AppendNumbers(std::string& out, std::initializer_list<int> numbers) {
-  out.push_back('[');
-  bool first = true;
-  for (int n : numbers) {
-    if (!first) out.push_back(',');
-    first = false;
-    out.append(std::to_string(n));
-  }
-  out.push_back(']');
-}
-
 // The move as the page's move list writes it: the report's "_" as "-".
 std::string PageSpelling(const TurnRow& row) {
   std::string text(row.text_token.substr(0, row.text_token.find(' ')));
@@ -62,9 +45,9 @@ std::string WordsOf(const TurnRow& row) {
 
 std::string ReplayFactsAnswer() {
   std::string out = "{\"stickers\":[";
-  for (const AppletSticker& s : AppletStickers()) {
+  for (const LayoutCell& s : AppletStickers()) {
     if (out.back() != '[') out.push_back(',');
-    AppendNumbers(out, {s.row, s.column, s.x, s.y, s.z, s.axis});
+    AppendJsonNumbers(out, {s.row, s.column, s.x, s.y, s.z, s.axis});
   }
   out.append("],\"turns\":{");
   for (const TurnRow& row : kTurnTable) {
@@ -81,11 +64,11 @@ std::string ReplayFactsAnswer() {
     out.append("\"words\":");
     AppendJsonText(out, WordsOf(row));
     out.push_back(',');
-    AppendField(out, "notation", row.notation);
+    AppendJsonField(out, "notation", row.notation);
     out.push_back(',');
-    AppendField(out, "page", PageSpelling(row));
+    AppendJsonField(out, "page", PageSpelling(row));
     out.push_back(',');
-    AppendField(out, "report", row.text_token.substr(0, row.text_token.find(' ')));
+    AppendJsonField(out, "report", row.text_token.substr(0, row.text_token.find(' ')));
     out.push_back('}');
   }
   out.append("}}");
@@ -98,7 +81,7 @@ std::string PageReadingAnswer(std::string_view page) {
   out.append("\"problem\":");
   AppendJsonText(out, reading.problem);
   out.push_back(',');
-  AppendField(out, "pos", reading.pos);
+  AppendJsonField(out, "pos", reading.pos);
   out.append(",\"moves\":[");
   for (std::size_t at = 0; at < reading.moves.size(); at += 2) {
     if (at > 0) out.push_back(',');
@@ -118,7 +101,7 @@ std::string CodesAfterAnswer(std::string_view bytes) {
   const std::optional<std::string> codes =
       bytes.size() < 54 ? std::nullopt : CodesAfter(bytes.substr(0, 54), bytes.substr(54));
   std::string out = std::string("{\"ok\":") + (codes ? "true" : "false") + ",";
-  AppendField(out, "codes", codes ? *codes : std::string());
+  AppendJsonField(out, "codes", codes ? *codes : std::string());
   out.push_back('}');
   return out;
 }

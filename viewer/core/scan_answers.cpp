@@ -16,9 +16,7 @@ namespace {
 // A guide picture larger than this is no crop of a camera frame.
 constexpr int kMaxSide = 2048;
 
-void AppendColour(std::string& out, const scan::Rgb& c) {
-  out.append("[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "]");
-}
+void AppendColour(std::string& out, const scan::Rgb& c) { AppendJsonNumbers(out, {c.r, c.g, c.b}); }
 
 }  // namespace
 
@@ -66,7 +64,7 @@ std::string ScanClassifyAnswer(std::string_view colours) {
   for (int i = 0; i < scan::kStickers; ++i) {
     if (i > 0) out.push_back(',');
     const scan::NetCell& cell = scan::ScanCells()[i];
-    out.append("[" + std::to_string(cell.row) + "," + std::to_string(cell.column) + "]");
+    AppendJsonNumbers(out, {cell.row, cell.column});
   }
   out.append("]}");
   return out;

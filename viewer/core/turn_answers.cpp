@@ -1,7 +1,6 @@
 #include "viewer/core/turn_answers.h"
 
 #include "net/net.h"
-#include "net/net_layout.h"
 #include "solver/net_check.h"
 
 namespace qaro {
@@ -11,7 +10,7 @@ namespace {
 // The net is loaded three times with each face cell painted in the digits
 // of its layout index in base six, one digit per load, in the six coded
 // colours: the codes of a pos value then spell which cell each sticker is.
-std::array<AppletSticker, 54> FindAppletStickers() {
+std::array<LayoutCell, 54> FindAppletStickers() {
   const std::vector<LayoutCell> layout = NetLayout();
   std::array<int, 54> cell_of{};
   int weight = 1;
@@ -24,15 +23,12 @@ std::array<AppletSticker, 54> FindAppletStickers() {
     const AppletCodes codes = LoadCube(grid).applet_codes;
     for (int n = 0; n < 54; ++n) cell_of[n] += (codes[n] - 'a') * weight;
   }
-  std::array<AppletSticker, 54> stickers{};
-  for (int n = 0; n < 54; ++n) {
-    const LayoutCell& c = layout[cell_of[n]];
-    stickers[n] = {c.row, c.column, c.x, c.y, c.z, c.axis};
-  }
+  std::array<LayoutCell, 54> stickers{};
+  for (int n = 0; n < 54; ++n) stickers[n] = layout[cell_of[n]];
   return stickers;
 }
 
-char& FacetAt(CubeState& cube, const AppletSticker& s) {
+char& FacetAt(CubeState& cube, const LayoutCell& s) {
   Cubie& cubie = cube.at(s.x, s.y, s.z);
   return s.axis == 0 ? cubie.x : s.axis == 1 ? cubie.y : cubie.z;
 }
@@ -70,8 +66,8 @@ std::array<TurnMotion, kTurnCount> FindMotions() {
 
 }  // namespace
 
-const std::array<AppletSticker, 54>& AppletStickers() {
-  static const std::array<AppletSticker, 54> stickers = FindAppletStickers();
+const std::array<LayoutCell, 54>& AppletStickers() {
+  static const std::array<LayoutCell, 54> stickers = FindAppletStickers();
   return stickers;
 }
 

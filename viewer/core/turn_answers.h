@@ -11,23 +11,13 @@
 #include <string_view>
 
 #include "cube/turn.h"
+#include "net/net_layout.h"
 
 namespace qaro {
 
-// Sticker n (from 1) of a pos value: the net cell that shows it (row and
-// column from 1), its cubie's x, y, z and the facet's axis (0 = x, 1 = y,
-// 2 = z).
-struct AppletSticker {
-  int row;
-  int column;
-  int x;
-  int y;
-  int z;
-  int axis;
-};
-
-// The 54 stickers in the order of a pos value.
-const std::array<AppletSticker, 54>& AppletStickers();
+// The 54 stickers in the order of a pos value: sticker n (from 1) is the
+// net cell that shows it and its facet.
+const std::array<LayoutCell, 54>& AppletStickers();
 
 // What the animation of one turn needs: the turned layer is the cubies whose
 // coordinate on axis is layer; sense is +1 when the layer turns from the

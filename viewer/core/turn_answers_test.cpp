@@ -30,7 +30,7 @@ TEST(AppletStickersTest, EachEntryIsTheNetCellOfTheTestsAppletOrder) {
   const auto cells = test::AppletCells();
   std::set<std::pair<int, int>> seen;
   for (int n = 0; n < 54; ++n) {
-    const AppletSticker& s = AppletStickers()[n];
+    const LayoutCell& s = AppletStickers()[n];
     EXPECT_EQ((test::Cell{s.row, s.column}), cells[n]) << "entry " << n + 1;
     seen.insert({s.row, s.column});
   }
@@ -51,8 +51,8 @@ TEST(MotionTest, EveryTurnAgreesWithTheTestModelAndItsOwnRotation) {
     int moved = 0;
     for (int n = 0; n < 54; ++n) {
       EXPECT_EQ(after[motion.to[n]], static_cast<char>('A' + n)) << "sticker " << n + 1;
-      const AppletSticker& s = AppletStickers()[n];
-      const AppletSticker& d = AppletStickers()[motion.to[n]];
+      const LayoutCell& s = AppletStickers()[n];
+      const LayoutCell& d = AppletStickers()[motion.to[n]];
       int p[] = {s.x - 2, s.y - 2, s.z - 2};
       int q[] = {d.x - 2, d.y - 2, d.z - 2};
       const bool in_layer = p[motion.axis] == motion.layer - 2;

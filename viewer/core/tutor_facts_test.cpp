@@ -31,16 +31,6 @@ JsonValue Read(const std::string& answer) {
   return value ? *value : JsonValue();
 }
 
-std::vector<Face> FacesOf(std::string_view place) {
-  std::vector<Face> faces;
-  for (char letter : place) {
-    for (Face face : test::kFaces) {
-      if (test::FaceLetter(face) == letter) faces.push_back(face);
-    }
-  }
-  return faces;
-}
-
 char CentreColour(const test::Net& net, Face face) {
   const test::Cell centre = test::CentreCell(face);
   return net.At(centre.row, centre.col);
@@ -53,7 +43,7 @@ char StickerColour(const test::Net& net, std::string_view place, Face face) {
 
 // The piece at place shows each face's own colour on that face.
 bool IsHome(const test::Net& net, std::string_view place) {
-  for (Face face : FacesOf(place)) {
+  for (Face face : test::PositionFaces(place)) {
     if (StickerColour(net, place, face) != CentreColour(net, face)) return false;
   }
   return true;
@@ -63,7 +53,7 @@ bool IsHome(const test::Net& net, std::string_view place) {
 bool IsPlaced(const test::Net& net, std::string_view place) {
   std::multiset<char> shown;
   std::multiset<char> wanted;
-  for (Face face : FacesOf(place)) {
+  for (Face face : test::PositionFaces(place)) {
     shown.insert(StickerColour(net, place, face));
     wanted.insert(CentreColour(net, face));
   }
@@ -75,7 +65,7 @@ using Cells = std::vector<std::pair<int, int>>;
 Cells CellsOf(const std::vector<std::string>& places) {
   Cells cells;
   for (const std::string& place : places) {
-    for (Face face : FacesOf(place)) {
+    for (Face face : test::PositionFaces(place)) {
       const test::Cell cell = *test::StickerCell(place, face);
       cells.emplace_back(cell.row, cell.col);
     }
@@ -268,7 +258,7 @@ const char* const kPlaces[] = {"LDF", "LDB", "LUF", "LUB", "RDF", "RDB", "RUF", 
 
 std::multiset<char> ColoursAt(const test::Net& net, std::string_view place) {
   std::multiset<char> colours;
-  for (Face face : FacesOf(place)) colours.insert(StickerColour(net, place, face));
+  for (Face face : test::PositionFaces(place)) colours.insert(StickerColour(net, place, face));
   return colours;
 }
 
@@ -285,8 +275,8 @@ TEST(TutorFactsTest, AfterTwoStickersAreExchangedTheCheckNamesTheirPieces) {
     const std::string first = kPlaces[random.Below(20)];
     std::string second = kPlaces[random.Below(20)];
     while (second == first) second = kPlaces[random.Below(20)];
-    const std::vector<Face> first_faces = FacesOf(first);
-    const std::vector<Face> second_faces = FacesOf(second);
+    const std::vector<Face> first_faces = test::PositionFaces(first);
+    const std::vector<Face> second_faces = test::PositionFaces(second);
     const test::Cell a =
         *test::StickerCell(first, first_faces[random.Below(static_cast<int>(first_faces.size()))]);
     const test::Cell b = *test::StickerCell(
