@@ -14,6 +14,8 @@
   var CRLF = '\r\n';
   var LETTERS = 'VBRAPG';
   var FRAGMENT = '#net=';
+  // The files a run writes, each offered for download when it was written.
+  var OUTPUTS = ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'];
 
   var PIECE_PROBLEMS = {
     necunoscuta: 'are culori pe care nicio piesă a cubului nu le are',
@@ -327,10 +329,7 @@
 
     // Text typed or pasted goes to the file as UTF-8, as an editor saves it.
     function toBytes(text) {
-      var bytes = new TextEncoder().encode(text);
-      var out = '';
-      for (var i = 0; i < bytes.length; i++) out += String.fromCharCode(bytes[i]);
-      return out;
+      return core.bytesOf(new TextEncoder().encode(text));
     }
 
     function shown(ch) {
@@ -422,13 +421,19 @@
       el.showInput.textContent = on ? 'Ascundeți intrarea și urmăriți cubul' : 'Schimbați cubul sau alegeți o pagină';
     }
 
-    function clearSolution() {
-      if (solved === null) return;
+    // The solution and what the page shows of it gone: its sub-steps, its
+    // files and its stop.
+    function dropSolution() {
       solved = null;
       walk = { steps: [], moveStep: [], firstMove: [] };
       el.explanation.hidden = true;
       el.downloads.hidden = true;
       el.solveError.hidden = true;
+    }
+
+    function clearSolution() {
+      if (solved === null) return;
+      dropSolution();
       V.unload();
       setFollowing(false);
       showSmallError(el.solveNote, 'Cubul s-a schimbat: soluția de dinainte a fost ștearsă. Apăsați „Rezolvă” din nou.');
@@ -452,7 +457,7 @@
       el.solveMeaning.textContent = solved.meaning;
       el.solveError.hidden = solved.end === 'rezolvat';
       el.downloads.hidden = false;
-      ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'].forEach(function (name) {
+      OUTPUTS.forEach(function (name) {
         $('descarca-' + name).disabled = solved.files[name] === undefined;
       });
       el.explanation.hidden = steps.length === 0;
@@ -487,10 +492,7 @@
     }
 
     function centreCode(pos, axis, layer) {
-      var n = V.facts.stickers.findIndex(function (s) {
-        var p = s.slice(2, 5);
-        return s[5] === axis && p[axis] === layer && p.filter(function (v) { return v === 2; }).length === 2;
-      });
+      var n = V.facts.stickers.findIndex(function (s) { return s[5] === axis && s[2 + axis] === layer && isCentre(s); });
       return pos.charAt(n);
     }
 
@@ -542,7 +544,7 @@
       var k = stepAt(index, animating);
       var step = walk.steps[k];
       var marked = animating !== null ? animating : index - 1;
-      el.stepTitle.textContent = step.heading ? step.heading.trim() : step.name;
+      el.stepTitle.textContent = firstSentence(step);
       el.stepText.textContent = '';
       var at = 0;
       step.moves.forEach(function (move, i) {
@@ -710,7 +712,7 @@
       e.target.value = '';
     });
     $('descarca-intrare').addEventListener('click', function () { download('CUBE_IN.TXT', netBytes()); });
-    ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'].forEach(function (name) {
+    OUTPUTS.forEach(function (name) {
       $('descarca-' + name).addEventListener('click', function () {
         if (solved && solved.files[name] !== undefined) download(name, solved.files[name]);
       });
@@ -730,8 +732,8 @@
     document.addEventListener('keydown', function (e) {
       if (e.key !== ' ' || !el.followMode.checked || el.explanation.hidden) return;
       var target = e.target;
-      if (target && /^(INPUT|TEXTAREA|SELECT|BUTTON)$/.test(target.tagName) && target !== el.followMove) return;
-      if (target === el.followMove) return;
+      // A focused control keeps Space, the follow button too: its click is the move.
+      if (target && /^(INPUT|TEXTAREA|SELECT|BUTTON)$/.test(target.tagName)) return;
       e.preventDefault();
       V.next();
     });
@@ -742,11 +744,7 @@
     });
     V.watchLoads(function (ok, fromSolve) {
       if (fromSolve || !ok) return;
-      walk = { steps: [], moveStep: [], firstMove: [] };
-      el.explanation.hidden = true;
-      el.downloads.hidden = true;
-      el.solveError.hidden = true;
-      solved = null;
+      dropSolution();
       V.highlight([]);
       V.markFaulty([]);
       highlightNet('evidentiat', []);

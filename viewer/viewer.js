@@ -139,11 +139,15 @@
       applyView();
     }
 
+    // The cubie at [x, y, z], as buildCube laid them out.
+    function cubieAt(p) {
+      return cubies[((p[0] - 1) * 3 + (p[1] - 1)) * 3 + (p[2] - 1)];
+    }
+
     // The sticker face element of pos value index n.
     function stickerFace(n) {
       var s = facts.stickers[n];
-      var cubie = cubies[((s[2] - 1) * 3 + (s[3] - 1)) * 3 + (s[4] - 1)];
-      return cubie.faces[SIDES[s[5]][s[2 + s[5]] === 1 ? 0 : 1]];
+      return cubieAt(s.slice(2, 5)).faces[SIDES[s[5]][s[2 + s[5]] === 1 ? 0 : 1]];
     }
 
     var stickerOfCell = {};
@@ -172,8 +176,7 @@
       var forward = replay.animating === null || replay.animating >= replay.index;
       var centre = [2, 2, 2];
       centre[motion.axis] = motion.layer;
-      var cubie = cubies[((centre[0] - 1) * 3 + (centre[1] - 1)) * 3 + (centre[2] - 1)];
-      var face = cubie.faces[SIDES[motion.axis][motion.layer === 1 ? 0 : 1]];
+      var face = cubieAt(centre).faces[SIDES[motion.axis][motion.layer === 1 ? 0 : 1]];
       face.setAttribute('data-sageata', motion.clockwise === forward ? '\u21bb' : '\u21ba');
     }
 
