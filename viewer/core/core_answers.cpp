@@ -17,6 +17,7 @@
 #include "viewer/core/byte_json.h"
 #include "solver/net_check.h"
 #include "net/net_layout.h"
+#include "viewer/core/move_words.h"
 #include "viewer/core/step_recorder.h"
 
 namespace qaro {
@@ -179,6 +180,8 @@ std::string SolveAnswer(std::string_view input) {
   AppendSteps(out, steps);
   out.push_back(',');
   AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
+  out.append(",\"hold\":");
+  AppendJsonText(out, HoldSentence(input));
   out.push_back('}');
   return out;
 }

@@ -18,14 +18,16 @@ namespace qaro {
 // qaro writes on standard error after the same run), console, files: {name:
 // bytes} for each output file it left, written: [their names, in order],
 // head, steps: [{name, heading, text, moves: [[applet token, offset in
-// text]], focus, places, piece}], faulty_places, faulty}. A step's focus is
-// the face the view should face ("F" up to phase III, "B" in it), its places
+// text]], focus, places, piece}], faulty_places, faulty, hold}. A step's
+// focus is the face the view should face ("F" up to phase III, "B" in it), its places
 // the names of the places of the pieces it brings home ("UF"; the back
 // layer's four corners or edges in phase III; none in Pas 0) and its piece
 // their net cells [[row, column], ...]. After a stop in phase III,
 // faulty_places names the places of the twisted corners (III.b), the
 // exchanged pair (III.c) or the flipped edge (III.d) as the cube stands at
 // the stop, and faulty gives their net cells; both are empty otherwise.
+// hold is the sentence that keeps the real cube held as the net was entered
+// (its front and up centres by their colours), as text rather than bytes.
 std::string SolveAnswer(std::string_view input);
 
 // The checks of a net while it is being painted: {grid (nine rows of twelve
