@@ -117,7 +117,9 @@ std::string MadeNetAnswer(const MadeNet& made) {
   std::string out = std::string("{\"ok\":") + (made.ok() ? "true" : "false") + ",";
   AppendJsonField(out, "net", made.ok() ? std::string_view(made.value()) : std::string_view());
   out.push_back(',');
-  AppendJsonField(out, "error", made.reason());
+  // A refusal quotes what was typed, as characters.
+  out.append("\"error\":");
+  AppendJsonText(out, made.reason());
   out.push_back('}');
   return out;
 }

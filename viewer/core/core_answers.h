@@ -39,10 +39,12 @@ std::string SolveAnswer(std::string_view input);
 std::string NetCheckAnswer(std::string_view input);
 
 // The net that scramble makes of the solved cube in the default colours:
-// {ok, net (nine CR LF lines), error}.
+// {ok, net (nine CR LF lines), error (why none, as text rather than bytes:
+// a refused move is quoted as the characters typed)}.
 std::string ScrambleNetAnswer(std::string_view scramble);
 
-// The CR LF form of a net typed with any line ends: {ok, net, error}.
+// The CR LF form of a net typed with any line ends: {ok, net, error (as
+// text)}.
 std::string TextNetAnswer(std::string_view text);
 
 // The net's 54 face cells: [[row, column, x, y, z, axis], ...].
