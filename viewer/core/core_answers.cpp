@@ -153,7 +153,11 @@ void AppendPieces(std::string& out, const NetCheck& check) {
 
 std::string SolveAnswer(std::string_view input) {
   StepRecorder steps;
-  MemoryRun run(input, &steps);
+  const MemoryRun run(input, &steps);
+  return RunAnswer(input, run, steps);
+}
+
+std::string RunAnswer(std::string_view input, const MemoryRun& run, const StepRecorder& steps) {
   std::string out = "{\"exit\":" + std::to_string(run.outcome.exit_code()) + ",";
   AppendJsonField(out, "end", EndName(run.outcome.end));
   out.push_back(',');

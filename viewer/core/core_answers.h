@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "solver/foresight.h"
+#include "viewer/core/step_recorder.h"
+
 namespace qaro {
 
 // One whole run on input as CUBE_IN.TXT: {exit, end ("rezolvat", "oprit"
@@ -29,6 +32,10 @@ namespace qaro {
 // hold is the sentence that keeps the real cube held as the net was entered
 // (its front and up centres by their colours), as text rather than bytes.
 std::string SolveAnswer(std::string_view input);
+
+// The same answer of a run already made on input, whose sub-steps steps
+// recorded.
+std::string RunAnswer(std::string_view input, const MemoryRun& run, const StepRecorder& steps);
 
 // The checks of a net while it is being painted: {grid (nine rows of twelve
 // bytes as read), counts (per palette letter), others, stop, message,
