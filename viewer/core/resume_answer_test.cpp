@@ -91,8 +91,11 @@ TEST(ResumeAnswerTest, ACubeReadAgainMidwayIsSolvedAndItsDoneSubStepsStand) {
         EXPECT_EQ(resume["first_name"].text, "");
       } else {
         EXPECT_EQ(resume["first_name"].text, rest.names[resume["first"].number]);
-        EXPECT_EQ(rest.step_starts[resume["first"].number], 0u);
-        EXPECT_NE(rest.step_starts[resume["first"].number + 1], 0u);
+        // The first not done is the first with turns.
+        const std::size_t at = static_cast<std::size_t>(resume["first"].number);
+        EXPECT_EQ(rest.step_starts[at], 0u);
+        const std::size_t next = at + 1 < rest.step_starts.size() ? rest.step_starts[at + 1] : rest.moves.size();
+        EXPECT_NE(next, 0u);
       }
     }
   }
