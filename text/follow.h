@@ -50,18 +50,22 @@ inline constexpr std::string_view kResumeFrom =
     "Sunt deja gata: {1}. Continuăm de la {2}.";
 inline constexpr std::string_view kResumeFromStart = "Începem de la {1}.";
 inline constexpr std::string_view kResumeSolved = "Cubul este deja rezolvat.";
-// Between the names in a list of sub-steps or of turns.
+// Between the names in a list of sub-steps.
 inline constexpr std::string_view kListSeparator = ", ";
 
 // One face, as read, against what it should show.
 inline constexpr std::string_view kFaceAllRight = "Totul e bine";
-// {1} how many stickers differ: one, or more.
-inline constexpr std::string_view kOneStickerDiffers = "Un pătrățel diferă de ce trebuia să fie:";
-inline constexpr std::string_view kStickersDiffer = "{1} pătrățele diferă de ce trebuia să fie:";
-// One differing sticker: {1} its row and {2} its column in the face as the
-// scanner shows it, {3} the colour it should have, {4} the colour read.
+// One sticker differs, {1}; or several, {1} how many and {2} which.
+inline constexpr std::string_view kOneStickerDiffers =
+    "Un pătrățel diferă de ce trebuia să fie: {1}.";
+inline constexpr std::string_view kStickersDiffer =
+    "{1} pătrățele diferă de ce trebuia să fie: {2}.";
+// One differing sticker: {1} its row and {2} its column in the face's
+// picture, {3} the colour it should have, {4} the colour read; then what
+// stands between two of them.
 inline constexpr std::string_view kStickerDiffers =
     "rândul {1}, coloana {2}: trebuia {3}, este {4}";
+inline constexpr std::string_view kStickerSeparator = "; ";
 
 }  // namespace qaro::text
 
