@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "solver/foresight.h"
 #include "solver/steps.h"
 #include "text/fill.h"
 #include "text/follow.h"
 #include "viewer/core/byte_json.h"
 #include "viewer/core/core_answers.h"
+#include "viewer/core/step_recorder.h"
 
 namespace qaro {
 

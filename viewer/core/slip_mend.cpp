@@ -1,5 +1,8 @@
 #include "viewer/core/slip_mend.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "cube/turn.h"
 #include "text/fill.h"
 #include "text/follow.h"

@@ -6,7 +6,6 @@
 #ifndef QARO_VIEWER_CORE_SLIP_MEND_H_
 #define QARO_VIEWER_CORE_SLIP_MEND_H_
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
