@@ -124,6 +124,52 @@ test('Unicode blanks part a scramble\'s moves; a refused move is quoted as typed
   assert.match(refused.error, /^Mutare necunoscuta "Ră\\x1B" la mutarea 3 /);
 });
 
+// What parts moves, by the tests' own list of Unicode's blanks.
+const BLANKS = [0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x20, 0x85, 0xa0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003,
+  0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200a, 0x200b, 0x2028, 0x2029, 0x202f, 0x205f,
+  0x2060, 0x3000, 0xfeff];
+// What must never reach a terminal or the page as itself: controls, line
+// separators and the marks that turn text around.
+const ACTING = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]/;
+
+test('a refused move of any bytes is quoted so that its bytes come back and nothing in it acts', async () => {
+  const core = await replay.core();
+  let s = 12345;
+  const next = (bound) => {
+    s = (Math.imul(s, 1664525) + 1013904223) >>> 0;
+    return (s >>> 8) % bound;
+  };
+  const utf8 = (text) => Array.from(new TextEncoder().encode(text));
+  for (let round = 0; round < 400; round++) {
+    // A move no reader knows, then characters and broken bytes of every kind.
+    const token = [0x51];
+    for (let piece = 0; piece < 1 + next(6); piece++) {
+      const kind = next(6);
+      if (kind === 0) token.push(0x21 + next(0x5e));
+      else if (kind === 1) {
+        const ranges = [[0x80, 0x800], [0x800, 0xd800], [0xe000, 0x10000], [0x10000, 0x110000]];
+        const [low, high] = ranges[next(4)];
+        const code = low + next(high - low);
+        if (!BLANKS.includes(code)) token.push(...utf8(String.fromCodePoint(code)));
+      } else if (kind === 2) token.push([0x00, 0x07, 0x08, 0x1b, 0x7f][next(5)]);
+      else if (kind === 3) token.push(0x80 + next(0x40));
+      else if (kind === 4) token.push(0xc2 + next(0x33), 0x41);
+      else token.push(...utf8(['\u202e', '\u2066', '\u200f', '\u009b', '’'][next(5)]));
+    }
+    if (token.includes(0x5c)) continue;  // a typed backslash would read as an escape
+    const made = core.netFromScramble('R ' + core.bytesOf(Uint8Array.from(token)));
+    const quoted = /^Mutare necunoscuta "([\s\S]*)" la mutarea 2 \(/.exec(made.error);
+    assert.ok(quoted, made.error);
+    assert.doesNotMatch(quoted[1], ACTING, JSON.stringify(quoted[1]));
+    const back = [];
+    for (const part of quoted[1].split(/(\\x[0-9A-F]{2})/)) {
+      if (part.startsWith('\\x')) back.push(parseInt(part.slice(2), 16));
+      else back.push(...utf8(part));
+    }
+    assert.deepEqual(back, token, JSON.stringify(quoted[1]));
+  }
+});
+
 test('the words say from where a move is judged; the run says how the real cube stays held', async () => {
   const core = await replay.core();
   const facts = core.replayFacts();
