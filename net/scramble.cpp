@@ -5,7 +5,7 @@
 
 #include "cube/rotation.h"
 #include "cube/turn.h"
-#include "io/printable.h"
+#include "net/utf8.h"
 #include "text/fill.h"
 #include "text/qaro_net.h"
 
@@ -72,7 +72,26 @@ struct ReadMove {
   int quarters;
 };
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// What parts one move from the next: every blank and line end of Unicode
+// (text copied from a page or a chat brings no-break and narrow spaces, an
+// editor's file its line ends and byte order mark), and the zero-width
+// spaces, which a person cannot see between two moves.
+constexpr char32_t kSeparators[] = {
+    ' ',    '\t',   '\n',   0x0B,   0x0C,   '\r',   0x85,   0xA0,   0x1680, 0x2000, 0x2001,
+    0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x200B, 0x2028,
+    0x2029, 0x202F, 0x205F, 0x2060, 0x3000, 0xFEFF,
+};
+
+// The length in bytes of the separator that starts at scramble[at]; 0 when
+// none does.
+std::size_t SeparatorAt(std::string_view scramble, std::size_t at) {
+  const Utf8Character character = CharacterAt(scramble, at);
+  if (!character.valid) return 0;
+  for (char32_t separator : kSeparators) {
+    if (character.code == separator) return character.length;
+  }
+  return 0;
+}
 
 bool TakeSuffix(std::string_view& rest, std::string_view suffix) {
   if (!rest.starts_with(suffix)) return false;
@@ -124,17 +143,17 @@ Made<Passed> ScrambleCube(std::string_view scramble, CubeState& cube) {
   std::vector<ReadMove> moves;
   std::size_t i = 0;
   while (i < scramble.size()) {
-    if (IsSeparator(scramble[i])) {
-      ++i;
+    if (const std::size_t separator = SeparatorAt(scramble, i); separator > 0) {
+      i += separator;
       continue;
     }
     std::size_t end = i;
-    while (end < scramble.size() && !IsSeparator(scramble[end])) ++end;
+    while (end < scramble.size() && SeparatorAt(scramble, end) == 0) ++end;
     const std::string_view token = scramble.substr(i, end - i);
     ReadMove read{};
     if (!ReadToken(token, read)) {
       return Made<Passed>::Refused(
-          text::Fill(text::kUnknownTurn, {Printable(token), std::to_string(moves.size() + 1)}));
+          text::Fill(text::kUnknownTurn, {ShownAsTyped(token), std::to_string(moves.size() + 1)}));
     }
     moves.push_back(read);
     i = end;

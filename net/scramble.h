@@ -14,10 +14,11 @@
 
 namespace qaro {
 
-// Makes the moves of scramble, separated by blanks or line ends, on cube.
-// Passes when every move was read; otherwise refused with the Romanian
-// reason naming the first move that could not be read and its place counted
-// in moves, and cube is left as it was.
+// Makes the moves of scramble, UTF-8 separated by blanks or line ends (any
+// of Unicode's, the zero-width spaces and the byte order mark too), on
+// cube. Passes when every move was read; otherwise refused with the
+// Romanian reason naming the first move that could not be read, as typed
+// (net/utf8.h), and its place counted in moves, and cube is left as it was.
 Made<Passed> ScrambleCube(std::string_view scramble, CubeState& cube);
 
 }  // namespace qaro

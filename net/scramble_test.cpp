@@ -94,6 +94,24 @@ TEST(ScrambleReaderTest, LineEndsSeparateMovesLikeBlanks) {
   EXPECT_EQ(ProductNet("R U\r\nx\nM'\r"), ModelNet("R U x M'"));
 }
 
+// Every blank and line end of Unicode, the zero-width spaces and the byte
+// order mark part moves as a blank does: alone, twice, at either end and
+// beside a prime, whose bytes begin as some of theirs do.
+TEST(ScrambleReaderTest, UnicodeBlanksSeparateMovesLikeBlanks) {
+  const char* const blanks[] = {
+      "\x0B",         "\x0C",         "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
+      "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+      "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\x8B", "\xE2\x80\xA8",
+      "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE2\x81\xA0", "\xE3\x80\x80", "\xEF\xBB\xBF",
+  };
+  for (std::size_t n = 0; n < std::size(blanks); ++n) {
+    const std::string blank = blanks[n];
+    EXPECT_EQ(ProductNet(blank + "R" + blank + "U\xE2\x80\x99" + blank + blank + "F2" + blank),
+              ModelNet("R U' F2"))
+        << "blank " << n;
+  }
+}
+
 // Pairs of scrambles that a real cube cannot tell apart.
 struct SameCube {
   const char* left;
@@ -153,9 +171,14 @@ TEST(ScrambleReaderTest, AnUnreadableMoveIsNamedWithItsPlaceInMoves) {
       {"rw", "rw", 1},
       {"Mw", "Mw", 1},
       {"x y X", "X", 3},
-      {"R \xE2\x80\x99", "\\xE2\\x80\\x99", 2},
-      {"R\xE2\x80\x98", "R\\xE2\\x80\\x98", 1},
+      {"R \xE2\x80\x99", "\xE2\x80\x99", 2},
+      {"R\xE2\x80\x98", "R\xE2\x80\x98", 1},
       {"F\x1b[2J", "F\\x1B[2J", 1},
+      {"R\xC2\xA0U\xC2\xA0" "F\xC2\xA0\xC8\x9A", "\xC8\x9A", 4},
+      {"U Ră", "Ră", 2},
+      {"R\xC2 U", "R\\xC2", 1},
+      {"R\xC2\x9B" "2J", "R\\xC2\\x9B2J", 1},
+      {"R\xE2\x80\xAEU", "R\\xE2\\x80\\xAEU", 1},
       {"U\tD\tR+", "R+", 3},
   };
   for (const RefusedCase& c : cases) {

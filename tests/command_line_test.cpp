@@ -173,6 +173,8 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
   const RefusalCase cases[] = {
       {{"-o", "CUBE_IN.TXT", "R U X2"},
        test::UnknownMoveMessage("X2", 3) + "\r\n", 2},
+      {{"-o", "CUBE_IN.TXT", "R\xC2\xA0U Ră\x1B"},
+       test::UnknownMoveMessage("Ră\\x1B", 3) + "\r\n", 2},
       {{"-o", "CUBE_IN.TXT", "--facelets", "UUU"},
        "Sirul de fete are 3 litere; trebuie sa aiba 54 (U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 "
        "B1..B9)\r\n", 2},

@@ -78,6 +78,31 @@
       },
       // The net of the solved cube after a turn per usable random byte.
       randomNet: function (bytes) { return call('qaro_random_net', bytes).net; },
+      // The way back after a slip: asked is the applet token of the move
+      // asked ("R1"), made the turns made in its place in standard notation
+      // with blanks between ("U'", "R2", "R R" for a doubled move, "" for a
+      // skipped one): {ok, mend: [{notation, tokens: [applet tokens],
+      // words}], said}: the wrong turns undone, then the asked move, turns
+      // of one face in a row made one; said gives them in one sentence, or
+      // says there is nothing to mend.
+      mend: function (asked, made) { return call('qaro_mend', asked + ' ' + made); },
+      // A cube read again (the bytes of CUBE_IN.TXT) solved afresh: {solve
+      // (as solve gives it), standing: [{name, heading}] (the sub-steps that
+      // already stand: the leading ones with no turn), first (the index in
+      // solve.steps of the first sub-step still to do), first_name, said}.
+      // After a stop nothing stands and said is empty.
+      resume: function (bytes) { return call('qaro_resume', bytes); },
+      // One face read at the end of a sub-step against the cube expected:
+      // face "F" "R" "B" "L" "U" or "D", letters its nine colour letters as
+      // scanReadFace gives them, tokens the applet tokens made since the net
+      // (an array), bytes the net: {ok, same, said ("Totul e bine" or the
+      // stickers that differ), differ: [{row, column (in the face's
+      // picture), cell: [row, column] (in the net), expected, read}],
+      // cells: [[row, column] of each]}.
+      checkFace: function (face, letters, tokens, bytes) {
+        if (face.length !== 1 || letters.length !== 9) throw new Error('not a face and its nine letters: ' + face + ' ' + letters);
+        return call('qaro_check_face', face + letters + tokens.join('') + '|' + bytes);
+      },
       bytesOf: bytesOf
     };
   }

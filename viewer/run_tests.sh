@@ -22,6 +22,7 @@ if [ "${QARO_VIEWER_READY:-}" != 1 ]; then bash ./setup.sh </dev/null; fi
 
 node --test \
   test/model.test.js \
+  test/follow-core.test.js \
   test/page.test.js \
   test/program.test.js \
   test/wasm.test.js \

@@ -17,6 +17,7 @@
 #include "viewer/core/byte_json.h"
 #include "solver/net_check.h"
 #include "net/net_layout.h"
+#include "viewer/core/move_words.h"
 #include "viewer/core/step_recorder.h"
 
 namespace qaro {
@@ -116,7 +117,9 @@ std::string MadeNetAnswer(const MadeNet& made) {
   std::string out = std::string("{\"ok\":") + (made.ok() ? "true" : "false") + ",";
   AppendJsonField(out, "net", made.ok() ? std::string_view(made.value()) : std::string_view());
   out.push_back(',');
-  AppendJsonField(out, "error", made.reason());
+  // A refusal quotes what was typed, as characters.
+  out.append("\"error\":");
+  AppendJsonText(out, made.reason());
   out.push_back('}');
   return out;
 }
@@ -150,7 +153,11 @@ void AppendPieces(std::string& out, const NetCheck& check) {
 
 std::string SolveAnswer(std::string_view input) {
   StepRecorder steps;
-  MemoryRun run(input, &steps);
+  const MemoryRun run(input, &steps);
+  return RunAnswer(input, run, steps);
+}
+
+std::string RunAnswer(std::string_view input, const MemoryRun& run, const StepRecorder& steps) {
   std::string out = "{\"exit\":" + std::to_string(run.outcome.exit_code()) + ",";
   AppendJsonField(out, "end", EndName(run.outcome.end));
   out.push_back(',');
@@ -179,6 +186,8 @@ std::string SolveAnswer(std::string_view input) {
   AppendSteps(out, steps);
   out.push_back(',');
   AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
+  out.append(",\"hold\":");
+  AppendJsonText(out, HoldSentence(input));
   out.push_back('}');
   return out;
 }

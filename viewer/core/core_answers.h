@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "solver/foresight.h"
+#include "viewer/core/step_recorder.h"
+
 namespace qaro {
 
 // One whole run on input as CUBE_IN.TXT: {exit, end ("rezolvat", "oprit"
@@ -18,15 +21,21 @@ namespace qaro {
 // qaro writes on standard error after the same run), console, files: {name:
 // bytes} for each output file it left, written: [their names, in order],
 // head, steps: [{name, heading, text, moves: [[applet token, offset in
-// text]], focus, places, piece}], faulty_places, faulty}. A step's focus is
-// the face the view should face ("F" up to phase III, "B" in it), its places
+// text]], focus, places, piece}], faulty_places, faulty, hold}. A step's
+// focus is the face the view should face ("F" up to phase III, "B" in it), its places
 // the names of the places of the pieces it brings home ("UF"; the back
 // layer's four corners or edges in phase III; none in Pas 0) and its piece
 // their net cells [[row, column], ...]. After a stop in phase III,
 // faulty_places names the places of the twisted corners (III.b), the
 // exchanged pair (III.c) or the flipped edge (III.d) as the cube stands at
 // the stop, and faulty gives their net cells; both are empty otherwise.
+// hold is the sentence that keeps the real cube held as the net was entered
+// (its front and up centres by their colours), as text rather than bytes.
 std::string SolveAnswer(std::string_view input);
+
+// The same answer of a run already made on input, whose sub-steps steps
+// recorded.
+std::string RunAnswer(std::string_view input, const MemoryRun& run, const StepRecorder& steps);
 
 // The checks of a net while it is being painted: {grid (nine rows of twelve
 // bytes as read), counts (per palette letter), others, stop, message,
@@ -37,10 +46,12 @@ std::string SolveAnswer(std::string_view input);
 std::string NetCheckAnswer(std::string_view input);
 
 // The net that scramble makes of the solved cube in the default colours:
-// {ok, net (nine CR LF lines), error}.
+// {ok, net (nine CR LF lines), error (why none, as text rather than bytes:
+// a refused move is quoted as the characters typed)}.
 std::string ScrambleNetAnswer(std::string_view scramble);
 
-// The CR LF form of a net typed with any line ends: {ok, net, error}.
+// The CR LF form of a net typed with any line ends: {ok, net, error (as
+// text)}.
 std::string TextNetAnswer(std::string_view text);
 
 // The net's 54 face cells: [[row, column, x, y, z, axis], ...].

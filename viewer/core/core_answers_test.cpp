@@ -221,6 +221,17 @@ TEST(MadeNetAnswerTest, AScramblesNetReadsBackAsItselfAndARefusalHasAReason) {
   }
 }
 
+// The run's answer carries the sentence that keeps the real cube held as
+// it was entered, with the entered net's own centre colours.
+TEST(SolveAnswerTest, SaysHowTheRealCubeStaysHeldInTheNetsColours) {
+  const JsonValue made = Read(ScrambleNetAnswer("R U R' U'"));
+  std::string net = made["net"].text;
+  // Blue in front and red on top: the letters of two faces exchanged.
+  for (char& c : net) c = c == 'V' ? 'B' : c == 'B' ? 'V' : c == 'A' ? 'R' : c == 'R' ? 'A' : c;
+  EXPECT_EQ(Read(SolveAnswer(net))["hold"].utf8,
+            "Țineți cubul adevărat ca până acum: centrul albastru spre dumneavoastră, centrul roșu sus.");
+}
+
 // The page lays the 54 face cells on the cube from this; a cell named twice
 // would hide a sticker.
 TEST(NetLayoutAnswerTest, NamesEachOfTheFiftyFourFaceCellsOnce) {

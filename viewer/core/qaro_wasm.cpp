@@ -7,9 +7,12 @@
 #include <string_view>
 
 #include "viewer/core/core_answers.h"
+#include "viewer/core/face_check.h"
 #include "viewer/core/random_net.h"
 #include "viewer/core/replay_answers.h"
+#include "viewer/core/resume_answer.h"
 #include "viewer/core/scan_answers.h"
+#include "viewer/core/slip_mend.h"
 
 namespace {
 
@@ -69,6 +72,18 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int siz
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_fix_face(const char* net, int size) {
   return Reply(qaro::ScanFixFaceAnswer(Bytes(net, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_mend(const char* request, int size) {
+  return Reply(qaro::MendAnswer(Bytes(request, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_resume(const char* net, int size) {
+  return Reply(qaro::ResumeAnswer(Bytes(net, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_check_face(const char* request, int size) {
+  return Reply(qaro::FaceCheckAnswer(Bytes(request, size)));
 }
 
 }  // extern "C"

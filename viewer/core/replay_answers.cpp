@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "viewer/core/byte_json.h"
+#include "viewer/core/move_words.h"
 #include "viewer/core/page_reading.h"
 #include "viewer/core/turn_answers.h"
 
@@ -17,29 +18,8 @@ std::string PageSpelling(const TurnRow& row) {
   return text;
 }
 
-// What a move means for a person holding the cube, in words: the face by
-// its place and the sense as seen from outside it.
-struct FaceWords {
-  char face;
-  std::string_view words;
-};
-constexpr FaceWords kFaceWords[] = {
-    {'F', "fața din față"},    {'B', "fața din spate"}, {'R', "fața din dreapta"},
-    {'L', "fața din stânga"}, {'U', "fața de sus"},    {'D', "fața de jos"},
-};
-constexpr std::string_view kClockwiseWords = ", în sensul acelor de ceasornic";
-constexpr std::string_view kCounterWords = ", în sens invers acelor de ceasornic";
-
 // A quarter turn clockwise is written with the face letter alone.
 bool IsClockwise(const TurnRow& row) { return row.notation.size() == 1; }
-
-std::string WordsOf(const TurnRow& row) {
-  std::string words;
-  for (const FaceWords& face : kFaceWords) {
-    if (face.face == row.notation[0]) words = std::string(face.words);
-  }
-  return words.append(IsClockwise(row) ? kClockwiseWords : kCounterWords);
-}
 
 }  // namespace
 
@@ -62,7 +42,7 @@ std::string ReplayFactsAnswer() {
     }
     out.append(std::string("],\"clockwise\":") + (IsClockwise(row) ? "true" : "false") + ",");
     out.append("\"words\":");
-    AppendJsonText(out, WordsOf(row));
+    AppendJsonText(out, MoveWords(row.notation[0], IsClockwise(row) ? 1 : 3));
     out.push_back(',');
     AppendJsonField(out, "notation", row.notation);
     out.push_back(',');

@@ -302,10 +302,22 @@ TEST(TutorFactsTest, AfterTwoStickersAreExchangedTheCheckNamesTheirPieces) {
   EXPECT_GT(refused, 100);
 }
 
-TEST(TutorFactsTest, ARefusedScrambleNamesTheMoveAndItsPlaceInMoves) {
-  const JsonValue made = Read(ScrambleNetAnswer("R  U2\tQ' x"));
-  EXPECT_FALSE(made["ok"].boolean);
-  EXPECT_EQ(made["error"].text, test::UnknownMoveMessage("Q'", 3));
+// The move is quoted as the characters typed; no-break spaces part moves.
+TEST(TutorFactsTest, ARefusedScrambleNamesTheMoveAsTypedAndItsPlaceInMoves) {
+  const struct {
+    std::string_view scramble;
+    std::string_view shown;
+    int place;
+  } cases[] = {
+      {"R  U2\tQ' x", "Q'", 3},
+      {"U\xC2\xA0" "F\xE2\x80\xAF" "R\xC8\x9B", "R\xC8\x9B", 3},
+      {"U\xE3\x80\x80" "F\x1B[0m", "F\\x1B[0m", 2},
+  };
+  for (const auto& c : cases) {
+    const JsonValue made = Read(ScrambleNetAnswer(c.scramble));
+    EXPECT_FALSE(made["ok"].boolean);
+    EXPECT_EQ(made["error"].utf8, test::UnknownMoveMessage(c.shown, c.place)) << c.shown;
+  }
 }
 
 }  // namespace

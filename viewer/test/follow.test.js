@@ -208,7 +208,8 @@ test('the back face is drawn beside the cube as seen from behind', async (t) => 
 // What a move means in words, as the tests say it.
 const FACE_WORDS = { F: 'fața din față', B: 'fața din spate', R: 'fața din dreapta', L: 'fața din stânga', U: 'fața de sus', D: 'fața de jos' };
 function words(token) {
-  return FACE_WORDS[token[0]] + (token[1] === '1' ? ', în sensul acelor de ceasornic' : ', în sens invers acelor de ceasornic');
+  const face = FACE_WORDS[token[0]];
+  return face + (token[1] === '1' ? ', în sensul acelor de ceasornic' : ', în sens invers acelor de ceasornic') + ' privind ' + face;
 }
 
 for (const way of ['Space', 'tap']) {
