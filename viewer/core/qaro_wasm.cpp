@@ -10,6 +10,7 @@
 #include "viewer/core/random_net.h"
 #include "viewer/core/replay_answers.h"
 #include "viewer/core/scan_answers.h"
+#include "smartcube/smart_answer.h"
 
 namespace {
 
@@ -70,5 +71,11 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int siz
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_fix_face(const char* net, int size) {
   return Reply(qaro::ScanFixFaceAnswer(Bytes(net, size)));
 }
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_smart_cube(const char* input, int size) {
+  return Reply(qaro::SmartCubeAnswer(Bytes(input, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_smart_cube_texts() { return Reply(qaro::SmartCubeTextsAnswer()); }
 
 }  // extern "C"
