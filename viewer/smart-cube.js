@@ -1,0 +1,237 @@
+// The link to a smart cube over Web Bluetooth, for following a solution by
+// the cube's own turns: the connect button (only where the browser has
+// Bluetooth, else one line that points to tapping), the chooser after the
+// person's tap, the cube's name and battery, the Romanian word for a cube
+// not found, a refused permission and a dropped link, reconnecting by itself
+// at the same move, and the follower's answers shown at once: the move
+// advanced, a slip with its mend and the cube's real state, a cube that is
+// not the one entered, a state that left the solution. Every byte is read
+// by the core; this script only carries them.
+(function (root) {
+  'use strict';
+
+  function uuid(short) { return '0000' + short + '-0000-1000-8000-00805f9b34fb'; }
+  var UART = '6e40000X-b5a3-f393-e0a9-e50e24dcca9e';
+  // Each make: its letter for the core, the names it advertises, its
+  // service and the characteristic that notifies; a whole-state cube is read
+  // once on connecting, a cube that answers requests is asked its battery.
+  var MAKES = [
+    { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true },
+    { make: 'c', prefixes: ['GoCube', 'Rubik'], service: UART.replace('X', '1'), notify: UART.replace('X', '3'),
+      write: UART.replace('X', '2'), ask: [0x32] }
+  ];
+  // Tries of a dropped link before the page gives up.
+  var RECONNECTS = 3;
+
+  function fill(pattern, values) {
+    return pattern.replace(/\{([1-9])\}/g, function (all, n) { return values[n - 1] !== undefined ? values[n - 1] : all; });
+  }
+
+  // Joins the controller to the page: core, the replay V, and the tutor's
+  // seam {net(), solution() ({tokens, ends, pos} or null), putNet(text),
+  // solve()}.
+  function create(core, V, tutor) {
+    var texts = core.smartCubeTexts();
+    var el = {};
+    ['panou', 'conecteaza', 'fara', 'stare', 'mesaj', 'real', 'citeste', 'rezolva-real'].forEach(function (id) {
+      el[id] = document.getElementById('cub-' + id);
+    });
+    var link = null;
+    var follower = null;
+    var followed = null;
+    var shownIndex = 0;
+    var lastNet = '';
+    var realCells = buildNet(el.real);
+
+    el.citeste.textContent = texts.citeste;
+    el['rezolva-real'].textContent = texts['rezolva-real'];
+    if (!root.navigator.bluetooth) {
+      el.conecteaza.hidden = true;
+      el.fara.hidden = false;
+      el.fara.textContent = texts['fara-bluetooth'];
+    } else {
+      el.conecteaza.textContent = texts.conecteaza;
+      el.conecteaza.addEventListener('click', choose);
+    }
+    el.citeste.addEventListener('click', function () { if (lastNet) tutor.putNet(lastNet); });
+    el['rezolva-real'].addEventListener('click', function () {
+      if (!lastNet) return;
+      tutor.putNet(lastNet);
+      tutor.solve();
+    });
+    V.watch(function (index, animating) { if (animating === null) shownIndex = index; });
+
+    function status(text) { el.stare.textContent = text; }
+
+    function say(text) {
+      el.mesaj.textContent = text || '';
+      el.mesaj.hidden = !text;
+    }
+
+    // ---- the link ------------------------------------------------------------
+
+    function choose() {
+      status(texts.caut);
+      var filters = [];
+      MAKES.forEach(function (m) {
+        m.prefixes.forEach(function (p) { filters.push({ namePrefix: p }); });
+        filters.push({ services: [m.service] });
+      });
+      root.navigator.bluetooth.requestDevice({
+        filters: filters,
+        optionalServices: MAKES.map(function (m) { return m.service; })
+      }).then(function (device) {
+        if (link) link.device.removeEventListener('gattserverdisconnected', link.dropped);
+        link = { device: device, make: null, dropped: function () { dropped(device); } };
+        device.addEventListener('gattserverdisconnected', link.dropped);
+        return connect(device);
+      }).then(function () {
+        status(fill(texts.conectat, [link.device.name || '']));
+      }).catch(function (e) {
+        status(e && (e.name === 'NotAllowedError' || e.name === 'SecurityError') ? texts.refuzat : texts.negasit);
+      });
+    }
+
+    // Connects, finds the make by its service and listens to its cube.
+    function connect(device) {
+      return device.gatt.connect().then(function (server) {
+        return findService(server, 0);
+      }).then(function (found) {
+        link.make = found.make;
+        return found.service.getCharacteristic(found.make.notify).then(function (characteristic) {
+          return characteristic.startNotifications().then(function () {
+            // The tests hand the page a stand-in of this one object, which
+            // they feed with their own packets.
+            var source = root.QaroSmartCubeSeam ? root.QaroSmartCubeSeam(characteristic) : characteristic;
+            source.addEventListener('characteristicvaluechanged', function (e) {
+              if (link && link.device === device) heard(e.target.value, false);
+            });
+            if (found.make.read) return characteristic.readValue().then(function (v) { heard(v, true); });
+          });
+        }).then(function () {
+          if (!found.make.write) return null;
+          return found.service.getCharacteristic(found.make.write).then(function (c) {
+            return c.writeValue(Uint8Array.from(found.make.ask));
+          });
+        });
+      });
+    }
+
+    function findService(server, k) {
+      var make = MAKES[k];
+      return server.getPrimaryService(make.service).then(function (service) {
+        return { make: make, service: service };
+      }, function (e) {
+        if (k + 1 >= MAKES.length) throw e;
+        return findService(server, k + 1);
+      });
+    }
+
+    function dropped(device) {
+      status(texts.intrerupt);
+      retry(device, RECONNECTS);
+    }
+
+    function retry(device, left) {
+      if (!link || link.device !== device) return;
+      connect(device).then(function () {
+        status(texts.reconectat);
+      }, function () {
+        if (left > 1) retry(device, left - 1);
+        else status(texts.pierdut);
+      });
+    }
+
+    // ---- what the cube says --------------------------------------------------
+
+    function heard(value, read) {
+      var bytes = core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+      var answer = core.smartCube(link.make.make, tutor.net(), bytes);
+      if (!answer.ok) {
+        if (answer.fault === 'zgomot') say(texts.zgomot);
+        return;
+      }
+      if (answer.battery >= 0) {
+        status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
+      }
+      if (answer.net) {
+        lastNet = answer.net;
+        el.citeste.hidden = false;
+      }
+      var f = followerNow();
+      if (!f) return;
+      if (!read) answer.turns.forEach(function (t) { show(f.turn(t[0], t[1])); });
+      if (answer.codes) show(f.state(answer.codes));
+    }
+
+    // The follower of the solution on the page, standing where the page does.
+    function followerNow() {
+      var solution = tutor.solution();
+      if (!solution || !solution.pos) return null;
+      if (!follower || followed !== solution) {
+        followed = solution;
+        follower = root.QaroSmartFollow.create(solution.tokens, shownIndex, solution.ends, function (i) {
+          return core.codesAfter(solution.pos, solution.tokens.slice(0, i).join(''));
+        });
+      } else if (follower.index() !== shownIndex && el.real.hidden) {
+        follower.jump(shownIndex);
+      }
+      return follower;
+    }
+
+    function notation(token) { return V.facts.turns[token].notation; }
+
+    function show(result) {
+      switch (result.kind) {
+        case 'inainte':
+          drawReal(null);
+          say('');
+          V.jumpTo(result.index);
+          break;
+        case 'gresit':
+          say(fill(texts.gresit, [notation(result.made), result.asked ? notation(result.asked) : '—',
+            result.mend.map(notation).join(' ')]));
+          drawReal(core.codesAfter(followed.pos, result.shown.join('')));
+          break;
+        case 'jumatate':
+          say('');
+          break;
+        case 'inapoi':
+          drawReal(null);
+          say(texts.inapoi);
+          break;
+        case 'alt-cub':
+          say(texts['alt-cub']);
+          break;
+        case 'nepotrivit':
+          say(texts.nepotrivit);
+          el['rezolva-real'].hidden = false;
+          break;
+        default:
+          break;
+      }
+    }
+
+    // ---- the cube in hand while a slip is open -----------------------------
+
+    function buildNet(holder) {
+      return V.facts.stickers.map(function (s) {
+        var node = document.createElement('div');
+        node.className = 'celula';
+        node.style.cssText = '--r:' + s[0] + ';--c:' + s[1] + ';--rn:' + s[0] + ';--cn:' + s[1];
+        holder.appendChild(node);
+        return node;
+      });
+    }
+
+    function drawReal(codes) {
+      el.real.hidden = codes === null;
+      realCells.forEach(function (node, n) {
+        if (codes) node.setAttribute('data-cod', codes.charAt(n));
+        else node.removeAttribute('data-cod');
+      });
+    }
+  }
+
+  root.QaroSmartCube = { create: create };
+})(this);
