@@ -43,6 +43,7 @@
     var lastNet = '';
     var realCells = buildNet(el.real);
 
+    el.conecteaza.textContent = texts.conecteaza;
     el.citeste.textContent = texts.citeste;
     el['rezolva-real'].textContent = texts['rezolva-real'];
     if (!root.navigator.bluetooth) {
@@ -50,7 +51,6 @@
       el.fara.hidden = false;
       el.fara.textContent = texts['fara-bluetooth'];
     } else {
-      el.conecteaza.textContent = texts.conecteaza;
       el.conecteaza.addEventListener('click', choose);
     }
     el.citeste.addEventListener('click', function () { if (lastNet) tutor.putNet(lastNet); });
