@@ -36,8 +36,9 @@ struct FaceTurn {
 // Why a notification says nothing: kShort when it ends before its form
 // does, kFrame when its framing bytes are not the make's, kChecksum when its
 // sum disagrees, kNoise when its values are none a cube can send (a wrong
-// key decodes to such noise).
-enum class Fault : std::uint8_t { kNone, kShort, kFrame, kChecksum, kNoise };
+// key decodes to such noise), kAddress when the address it is to be
+// decoded with is no MAC address.
+enum class Fault : std::uint8_t { kNone, kShort, kFrame, kChecksum, kNoise, kAddress };
 
 struct CubeEvent {
   std::vector<FaceTurn> turns;

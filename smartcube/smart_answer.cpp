@@ -1,5 +1,6 @@
 #include "smartcube/smart_answer.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "net/net_maker.h"
 #include "net/net_parser.h"
 #include "smartcube/cube_event.h"
+#include "smartcube/gan.h"
 #include "smartcube/giiker.h"
 #include "smartcube/gocube.h"
 #include "text/smart_cube.h"
@@ -64,22 +66,72 @@ std::string_view FaultWord(Fault fault) {
     case Fault::kFrame: return "cadru";
     case Fault::kChecksum: return "suma";
     case Fault::kNoise: return "zgomot";
+    case Fault::kAddress: return "adresa";
   }
   return "";
 }
 
-CubeEvent Decode(char make, std::string_view packet) {
+// What a GAN cube's notification is read with: the address as typed
+// ("AB:12:CD:34:EF:56", either case, ':' or '-' between), and the turn count
+// of the last turn message heard, if any.
+struct GanContext {
+  smart::MacAddress mac{};
+  bool heard = false;
+  int count = 0;
+};
+constexpr std::size_t kGanContextBytes = 17 + 2;
+
+std::optional<smart::MacAddress> ParseMac(std::string_view text) {
+  smart::MacAddress mac{};
+  auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (int i = 0; i < 6; ++i) {
+    const int high = hex(text[3 * i]);
+    const int low = hex(text[3 * i + 1]);
+    if (high < 0 || low < 0 || (i < 5 && text[3 * i + 2] != ':' && text[3 * i + 2] != '-')) return std::nullopt;
+    mac[i] = static_cast<std::uint8_t>(high * 16 + low);
+  }
+  return mac;
+}
+
+// The decoded notification, and a GAN cube's turn count (-1 for none).
+struct Heard {
+  CubeEvent event;
+  int count = -1;
+};
+
+Heard Decode(char make, std::string_view rest) {
   switch (make) {
-    case 'g': return smart::DecodeGiiker(packet);
-    case 'c': return smart::DecodeGoCube(packet);
-    default: return smart::Faulty(Fault::kFrame);
+    case 'g': return {smart::DecodeGiiker(rest)};
+    case 'c': return {smart::DecodeGoCube(rest)};
+    case 'n': {
+      if (rest.size() < kGanContextBytes) return {smart::Faulty(Fault::kShort)};
+      const std::optional<smart::MacAddress> mac = ParseMac(rest.substr(0, 17));
+      if (!mac) return {smart::Faulty(Fault::kAddress)};
+      const bool heard = rest[17] != 0;
+      const int last = static_cast<std::uint8_t>(rest[18]);
+      smart::GanTurns turns = smart::DecodeGan(rest.substr(kGanContextBytes), *mac);
+      if (turns.count < 0) return {turns.event};
+      // The turns since the last message heard, oldest first; a message
+      // heard twice adds none, one after a lost one catches up.
+      std::size_t fresh = heard ? static_cast<std::size_t>((turns.count - last) & 0xFF) : 1;
+      if (fresh > turns.event.turns.size()) fresh = turns.event.turns.size();
+      turns.event.turns.resize(fresh);
+      std::reverse(turns.event.turns.begin(), turns.event.turns.end());
+      return {turns.event, turns.count};
+    }
+    default: return {smart::Faulty(Fault::kFrame)};
   }
 }
 
 std::string Refusal(Fault fault) {
   std::string out = "{\"ok\":false,";
   AppendJsonField(out, "fault", FaultWord(fault));
-  out += ",\"turns\":[],\"net\":\"\",\"codes\":\"\",\"battery\":-1}";
+  out += ",\"turns\":[],\"net\":\"\",\"codes\":\"\",\"battery\":-1,\"count\":-1}";
   return out;
 }
 
@@ -89,7 +141,8 @@ std::string SmartCubeAnswer(std::string_view input) {
   if (input.size() < 1 + kNetBytes) return Refusal(Fault::kShort);
   NetGrid grid = ParseNet(input.substr(1, kNetBytes));
   const CubeState entered = LoadCube(grid).cube_state;
-  const CubeEvent event = Decode(input[0], input.substr(1 + kNetBytes));
+  const Heard heard = Decode(input[0], input.substr(1 + kNetBytes));
+  const CubeEvent& event = heard.event;
   if (event.fault != Fault::kNone) return Refusal(event.fault);
 
   std::string out = "{\"ok\":true,\"fault\":\"\",\"turns\":[";
@@ -131,7 +184,7 @@ std::string SmartCubeAnswer(std::string_view input) {
   AppendJsonField(out, "net", net);
   out.push_back(',');
   AppendJsonField(out, "codes", codes);
-  out += ",\"battery\":" + std::to_string(event.battery) + "}";
+  out += ",\"battery\":" + std::to_string(event.battery) + ",\"count\":" + std::to_string(heard.count) + "}";
   return out;
 }
 

@@ -18,8 +18,14 @@
   var MAKES = [
     { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true },
     { make: 'c', prefixes: ['GoCube', 'Rubik'], service: UART.replace('X', '1'), notify: UART.replace('X', '3'),
-      write: UART.replace('X', '2'), ask: [0x32] }
+      write: UART.replace('X', '2'), ask: [0x32] },
+    { make: 'n', prefixes: ['GAN', 'MG', 'AiCube'], service: '6e400001-b5a3-f393-e0a9-e50e24dc4179',
+      notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4', mac: true }
   ];
+  // Where a cube's MAC address is kept, by the browser's id of the device.
+  var MAC_KEY = 'qaro-mac:';
+  // Noisy packets, with no turn message among them, that mean a wrong address.
+  var NOISE_FOR_WRONG_MAC = 3;
   // Tries of a dropped link before the page gives up.
   var RECONNECTS = 3;
 
@@ -33,7 +39,8 @@
   function create(core, V, tutor) {
     var texts = core.smartCubeTexts();
     var el = {};
-    ['panou', 'conecteaza', 'fara', 'stare', 'mesaj', 'real', 'citeste', 'rezolva-real'].forEach(function (id) {
+    ['panou', 'conecteaza', 'fara', 'stare', 'mesaj', 'real', 'citeste', 'rezolva-real', 'mac', 'mac-text',
+      'mac-intrebare', 'mac-ok'].forEach(function (id) {
       el[id] = document.getElementById('cub-' + id);
     });
     var link = null;
@@ -53,6 +60,8 @@
     } else {
       el.conecteaza.addEventListener('click', choose);
     }
+    el['mac-intrebare'].textContent = texts['mac-intrebare'];
+    el['mac-ok'].addEventListener('click', useMac);
     el.citeste.addEventListener('click', function () { if (lastNet) tutor.putNet(lastNet); });
     el['rezolva-real'].addEventListener('click', function () {
       if (!lastNet) return;
@@ -82,11 +91,15 @@
         optionalServices: MAKES.map(function (m) { return m.service; })
       }).then(function (device) {
         if (link) link.device.removeEventListener('gattserverdisconnected', link.dropped);
-        link = { device: device, make: null, dropped: function () { dropped(device); } };
+        link = { device: device, make: null, dropped: function () { dropped(device); }, mac: null, count: -1, noise: 0 };
         device.addEventListener('gattserverdisconnected', link.dropped);
         return connect(device);
       }).then(function () {
         status(fill(texts.conectat, [link.device.name || '']));
+        if (link.make.mac) {
+          link.mac = root.localStorage.getItem(MAC_KEY + link.device.id);
+          if (!link.mac) askMac('');
+        }
       }).catch(function (e) {
         status(e && (e.name === 'NotAllowedError' || e.name === 'SecurityError') ? texts.refuzat : texts.negasit);
       });
@@ -127,6 +140,36 @@
       });
     }
 
+    // ---- the MAC address a GAN cube's packets are read with ------------------
+
+    function askMac(shown) {
+      el.mac.hidden = false;
+      el['mac-text'].value = shown;
+      el['mac-text'].focus();
+    }
+
+    function useMac() {
+      if (!link) return;
+      // Exactly the 17 bytes the core reads: what is no address is refused
+      // by the core, and said at once.
+      link.mac = (el['mac-text'].value.trim().replace(/[^\x20-\x7e]/g, '?') + ' '.repeat(17)).slice(0, 17);
+      link.count = -1;
+      link.noise = 0;
+      root.localStorage.setItem(MAC_KEY + link.device.id, link.mac);
+      el.mac.hidden = true;
+      say('');
+    }
+
+    // A wrong address turns every packet into noise: said once, and the
+    // address asked again; nothing of it is followed.
+    function noisy() {
+      link.noise += 1;
+      if (link.noise === NOISE_FOR_WRONG_MAC) {
+        say(texts['mac-gresit']);
+        askMac(link.mac);
+      }
+    }
+
     function dropped(device) {
       status(texts.intrerupt);
       retry(device, RECONNECTS);
@@ -146,10 +189,22 @@
 
     function heard(value, read) {
       var bytes = core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+      if (link.make.mac) {
+        if (!link.mac || !el.mac.hidden) return;
+        bytes = link.mac + (link.count < 0 ? '\x00\x00' : '\x01' + String.fromCharCode(link.count)) + bytes;
+      }
       var answer = core.smartCube(link.make.make, tutor.net(), bytes);
       if (!answer.ok) {
-        if (answer.fault === 'zgomot') say(texts.zgomot);
+        if (answer.fault === 'adresa') {
+          say(texts['mac-gresit']);
+          askMac(link.mac.trim());
+        } else if (link.make.mac && answer.fault === 'zgomot') noisy();
+        else if (answer.fault === 'zgomot') say(texts.zgomot);
         return;
+      }
+      if (answer.count >= 0) {
+        link.count = answer.count;
+        link.noise = 0;
       }
       if (answer.battery >= 0) {
         status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "tests/support/aes_encrypt.h"
 #include "tests/support/random_cube.h"
 
 namespace qaro::test {
@@ -101,6 +102,42 @@ std::string GoCubeTurns(const std::vector<Move>& turns) {
     payload.push_back('\0');
   }
   return GoCubeMessage(1, payload);
+}
+
+std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns) {
+  std::array<std::uint8_t, 16> key = {0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07,
+                                      0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53};
+  std::array<std::uint8_t, 16> iv = {0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27,
+                                     0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43};
+  // The address's bytes, last first, go onto the tables' first six.
+  for (int i = 0; i < 6; ++i) {
+    const int byte = std::stoi(mac.substr(3 * (5 - i), 2), nullptr, 16);
+    key[i] = static_cast<std::uint8_t>((key[i] + byte) % 255);
+    iv[i] = static_cast<std::uint8_t>((iv[i] + byte) % 255);
+  }
+  std::array<std::uint8_t, 20> bytes{};
+  int at = 0;
+  auto put = [&](int value, int count_bits) {
+    for (int b = count_bits - 1; b >= 0; --b, ++at) {
+      if ((value >> b) & 1) bytes[at / 8] |= static_cast<std::uint8_t>(0x80 >> (at % 8));
+    }
+  };
+  put(type, 4);
+  if (!turns.empty()) {
+    put(count, 8);
+    const std::string faces = "URFDLB";
+    for (const GanTurn& turn : turns) put(static_cast<int>(faces.find(FaceLetter(turn.move.face))) * 2 + (turn.move.inverse ? 1 : 0), 5);
+    for (const GanTurn& turn : turns) put(turn.time_ms, 16);
+  }
+  auto encrypt_at = [&](int from) {
+    std::array<std::uint8_t, 16> block{};
+    for (int i = 0; i < 16; ++i) block[i] = bytes[from + i] ^ iv[i];
+    block = Aes128Encrypt(key, block);
+    for (int i = 0; i < 16; ++i) bytes[from + i] = block[i];
+  };
+  encrypt_at(0);
+  encrypt_at(4);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace qaro::test

@@ -6,6 +6,7 @@
 #define QARO_TESTS_SUPPORT_SMART_CUBE_PACKETS_H_
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ std::string GoCubeMessage(int type, const std::string& payload);
 
 // A GoCube message of type 1 with these turns and centre orientation 0.
 std::string GoCubeTurns(const std::vector<Move>& turns);
+
+// A GAN cube's 20 bytes for its address (as "AB:12:CD:34:EF:56"): a turn
+// message with the turn count and the last seven turns, newest first, each
+// with its time; or (turns empty) a message of type with nothing in it.
+struct GanTurn {
+  Move move;
+  int time_ms;
+};
+std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns);
 
 }  // namespace qaro::test
 

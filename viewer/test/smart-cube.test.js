@@ -5,7 +5,8 @@
 // own packets. A right turn advances the page at once, a slip is shown with
 // its mend and the real state until it is mended, a cube that is not the
 // one entered is offered as the input, a dropped link comes back at the same
-// move or says it is lost, and a browser without Bluetooth points to tapping.
+// move or says it is lost, a GAN cube read with a wrong MAC address says so
+// and follows nothing, and a browser without Bluetooth points to tapping.
 'use strict';
 
 const test = require('node:test');
@@ -168,6 +169,8 @@ test('a GoCube: battery, every kind of turn, a half turn as two quarters, noise 
   await feed(page, smart.goCubeMessage(1, [0x0c, 0]));
   assert.equal(await page.textContent('#cub-mesaj'), TEXTS.noise);
   assert.equal((await cubeInfo(page)).index, index, 'noise moves nothing');
+  await feed(page, smart.goCubeTurns([await asked(page)]).subarray(0, 6));
+  assert.equal((await cubeInfo(page)).index, index, 'a message cut short moves nothing');
   // On to the solution's first half turn, made as two quarters the other
   // way round: both moves advance, and no slip is shown.
   const core = await replay.core();
@@ -198,4 +201,52 @@ test('a dropped GoCube reconnects by itself and resumes at the same move, or say
   await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text, TEXTS.lost);
   assert.equal(cube.connections, 5, 'three tries before giving up');
   assert.equal((await cubeInfo(page)).index, 3);
+});
+
+const GAN = { service: '6e400001-b5a3-f393-e0a9-e50e24dc4179', notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4' };
+const MAC = 'AB:12:CD:34:EF:56';
+const WRONG_MAC = 'AB:12:CD:34:EF:65';
+
+test('a GAN cube is read with the MAC address typed once: a wrong one is said, and nothing of it followed', async (t) => {
+  const address = '09:09:09:09:09:15';
+  const cube = await addCube(bluetooth, { address, name: 'GAN-i3', services: [{ uuid: GAN.service, characteristics: [{ uuid: GAN.notify, notify: true }] }] });
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  await page.waitForSelector('#cub-mac-text', { state: 'visible' });
+  assert.equal(await page.textContent('#cub-mac-intrebare'), 'Acest cub cere adresa lui Bluetooth (MAC), de forma ' +
+    'AB:12:CD:34:EF:56; o găsiți în aplicația cubului. Se ține minte în acest browser.');
+  await page.fill('#cub-mac-text', WRONG_MAC);
+  await page.click('#cub-mac-ok');
+  const history = ['U', "U'", 'U', "U'", 'U', "U'"];
+  // Read with the wrong address, packets turn into noise, most of them
+  // into types no cube sends.
+  for (let count = 1; count <= 8; count++) {
+    await feed(page, smart.ganTurns(MAC, count, [await asked(page), ...history]));
+  }
+  assert.equal(await page.textContent('#cub-mesaj'), 'Datele cubului nu au niciun sens cu adresa MAC dată: adresa ' +
+    'nu este a acestui cub. Verificați-o și introduceți-o din nou.');
+  assert.equal(await page.inputValue('#cub-mac-text'), WRONG_MAC, 'the address is asked again, as it was typed');
+  assert.equal((await cubeInfo(page)).index, 0, 'nothing was followed');
+  await page.fill('#cub-mac-text', MAC.toLowerCase());
+  await page.click('#cub-mac-ok');
+  const first = await asked(page);
+  await feed(page, smart.ganTurns(MAC, 9, [first, ...history]));
+  assert.equal((await cubeInfo(page)).index, 1);
+  // A turn message heard twice adds nothing; one after a lost one catches up.
+  await feed(page, smart.ganTurns(MAC, 9, [first, ...history]));
+  assert.equal((await cubeInfo(page)).index, 1);
+  const tokens = (await replay.core()).solve(net.netText(ENTERED)).steps.flatMap((s) => s.moves.map((m) => replay.notation(m[0])));
+  await feed(page, smart.ganTurns(MAC, 11, [tokens[2], tokens[1], first, ...history.slice(0, 4)]));
+  assert.equal((await cubeInfo(page)).index, 3);
+  assert.equal(await page.isHidden('#cub-mac'), true);
+  // Kept in this browser, by the device's id, as typed; a link dropped and
+  // made again asks nothing.
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('qaro-mac:')).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, [MAC.toLowerCase()]);
+  await dropLink(bluetooth, cube);
+  await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text, TEXTS.back);
+  assert.equal(await page.isHidden('#cub-mac'), true);
+  await feed(page, smart.ganTurns(MAC, 12, [tokens[3], tokens[2], tokens[1], first, ...history.slice(0, 3)]));
+  assert.equal((await cubeInfo(page)).index, 4);
 });

@@ -1,7 +1,7 @@
 // The tests' own smart cubes in JavaScript: the bytes a Giiker sends for a
-// net of the tests' model after a turn (plain or scrambled) and a GoCube's
-// framed messages, written from the makers' published forms and apart from
-// the core's decoders.
+// net of the tests' model after a turn (plain or scrambled), a GoCube's
+// framed messages and a GAN cube's encrypted ones, written from the makers'
+// published forms and apart from the core's decoders.
 'use strict';
 
 const net = require('./net.js');
@@ -73,8 +73,37 @@ function goCubeTurns(moves) {
   return goCubeMessage(1, moves.flatMap((m) => [GOCUBE_FACES[m[0]] * 2 + (m.endsWith("'") ? 1 : 0), 0]));
 }
 
+const GAN_KEY = [0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07, 0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53];
+const GAN_IV = [0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27, 0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43];
+
+// A GAN cube's 20 bytes for its address ("AB:12:CD:34:EF:56"): a turn
+// message with count and the last seven moves in standard notation, newest
+// first, each 50 ms after the one before; encrypted by Node's own AES.
+function ganTurns(mac, count, moves) {
+  const address = mac.split(':').map((h) => parseInt(h, 16)).reverse();
+  const salt = (table) => table.map((b, i) => (i < 6 ? (b + address[i]) % 255 : b));
+  const bits = [];
+  const put = (value, n) => { for (let b = n - 1; b >= 0; b--) bits.push((value >> b) & 1); };
+  put(2, 4);
+  put(count, 8);
+  moves.forEach((m) => put('URFDLB'.indexOf(m[0]) * 2 + (m.endsWith("'") ? 1 : 0), 5));
+  moves.forEach(() => put(50, 16));
+  while (bits.length < 160) bits.push(0);
+  const bytes = Buffer.alloc(20);
+  bits.forEach((b, n) => { if (b) bytes[n >> 3] |= 0x80 >> (n & 7); });
+  const key = Buffer.from(salt(GAN_KEY));
+  const iv = salt(GAN_IV);
+  for (const at of [0, 4]) {
+    const block = Buffer.from([...bytes.subarray(at, at + 16)].map((b, i) => b ^ iv[i]));
+    const cipher = require('node:crypto').createCipheriv('aes-128-ecb', key, null);
+    cipher.setAutoPadding(false);
+    cipher.update(block).copy(bytes, at);
+  }
+  return Uint8Array.from(bytes);
+}
+
 function bytesOf(array) {
   return String.fromCharCode.apply(null, Array.from(array));
 }
 
-module.exports = { giikerPacket, goCubeMessage, goCubeTurns, bytesOf };
+module.exports = { giikerPacket, goCubeMessage, goCubeTurns, ganTurns, bytesOf };
