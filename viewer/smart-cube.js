@@ -241,6 +241,7 @@
         case 'inainte':
           drawReal(null);
           say('');
+          el['rezolva-real'].hidden = true;
           V.jumpTo(result.index);
           break;
         case 'gresit':

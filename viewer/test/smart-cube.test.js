@@ -134,6 +134,33 @@ test('a Giiker that is not the cube entered is offered as the input, byte for by
   assert.equal(bytes, net.netText(other));
 });
 
+test("a Giiker whose state leaves the solution at a sub-step's end is offered a new solution from its real state", async (t) => {
+  const { page } = await giikerPage(t, '09:09:09:09:09:16', ENTERED);
+  const core = await replay.core();
+  const run = core.solve(net.netText(ENTERED));
+  const tokens = run.steps.flatMap((s) => s.moves.map((m) => replay.notation(m[0])));
+  const end = run.steps.find((s) => s.moves.length > 1).moves.length;
+  // Every move of the first sub-step with moves is made, but the cube
+  // also turns B without a word of it reaching the page.
+  let cube = ENTERED;
+  for (let k = 0; k < end; k++) {
+    cube = net.applyMove(cube, tokens[k]);
+    if (k === end - 1) cube = net.applyMove(cube, 'B');
+    await page.evaluate((bytes) => window.feedCube(bytes), [...smart.giikerPacket(cube, SOLVED, tokens[k][0], tokens[k].endsWith("'") ? 3 : 1)]);
+  }
+  assert.equal((await cubeInfo(page)).index, end);
+  assert.equal(await page.textContent('#cub-mesaj'), 'Cubul din mână nu mai arată cum ar trebui după acest pas. ' +
+    'Puteți rezolva de la starea lui reală.');
+  assert.equal(await page.textContent('#cub-rezolva-real'), 'Rezolvă de la starea reală a cubului');
+  await page.click('#cub-rezolva-real');
+  assert.equal((await cubeInfo(page)).index, 0, 'the new solution starts from the real cube');
+  await page.click('#arata-intrare');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
+  assert.equal(require('node:fs').readFileSync(await download.path(), 'latin1'), net.netText(cube));
+  const solvedAgain = core.solve(net.netText(cube));
+  assert.equal((await cubeInfo(page)).total, solvedAgain.steps.reduce((n, s) => n + s.moves.length, 0));
+});
+
 // A connected GoCube, its battery asked for by a write.
 async function goCubePage(t, address) {
   const cube = await addCube(bluetooth, {
