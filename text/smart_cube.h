@@ -26,6 +26,9 @@ inline constexpr SmartCubeText kSmartCubeTexts[] = {
     {"refuzat",
      "Browserul nu are voie să folosească Bluetooth. Permiteți Bluetooth pentru această pagină (și porniți "
      "Bluetooth pe dispozitiv), apoi încercați din nou."},
+    {"oprit",
+     "Bluetooth este oprit sau lipsește pe acest dispozitiv: porniți-l și apăsați din nou „Conectează un "
+     "cub inteligent”."},
     {"conectat", "Conectat la {1}."},
     {"baterie", "Baterie: {1}%."},
     {"intrerupt", "Legătura cu cubul s-a întrerupt. Încerc să mă reconectez…"},

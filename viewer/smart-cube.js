@@ -101,7 +101,14 @@
           if (!link.mac) askMac('');
         }
       }).catch(function (e) {
-        status(e && (e.name === 'NotAllowedError' || e.name === 'SecurityError') ? texts.refuzat : texts.negasit);
+        if (e && (e.name === 'NotAllowedError' || e.name === 'SecurityError')) {
+          status(texts.refuzat);
+          return;
+        }
+        // No cube chosen, or no adapter to find one with.
+        root.navigator.bluetooth.getAvailability().then(function (available) {
+          status(available ? texts.negasit : texts.oprit);
+        }, function () { status(texts.negasit); });
       });
     }
 

@@ -15,7 +15,7 @@ const net = require('./support/net.js');
 const replay = require('./support/replay.js');
 const smart = require('./support/smartcube.js');
 const { DEFAULT_LETTERS, useBrowser, openPage, cubeInfo } = require('./support/browser.js');
-const { useBluetoothBrowser, addCube, dropLink, openWithBluetooth } = require('./support/bluetooth.js');
+const { useBluetoothBrowser, addCube, setAdapter, dropLink, openWithBluetooth } = require('./support/bluetooth.js');
 
 const plain = useBrowser();
 const bluetooth = useBluetoothBrowser();
@@ -77,6 +77,15 @@ test('a cube not found leaves the page as it was and says what to do', async (t)
   await page.click('#cub-conecteaza');
   await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text, TEXTS.notFound);
   assert.equal((await cubeInfo(page)).index, 0);
+});
+
+test('a device without a Bluetooth adapter is told to turn it on', async (t) => {
+  await setAdapter(bluetooth, 'absent');
+  const page = await openWithBluetooth(bluetooth, t, null);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text,
+    'Bluetooth este oprit sau lipsește pe acest dispozitiv: porniți-l și apăsați din nou „Conectează un cub inteligent”.');
 });
 
 // A connected Giiker standing as grid when the page reads it.

@@ -78,6 +78,13 @@ async function addCube(shared, cube) {
   return cube;
 }
 
+// The emulated adapter in state ("absent", "powered-off"), with no cube.
+async function setAdapter(shared, state) {
+  if (shared.cdp) await shared.cdp.detach();
+  shared.cdp = await shared.browser.newBrowserCDPSession();
+  await shared.cdp.send('BluetoothEmulation.enable', { state, leSupported: true });
+}
+
 // The link dropped; the emulation forgets the cube's services with it, so
 // they are put back for the page to find again.
 async function dropLink(shared, cube) {
@@ -133,4 +140,4 @@ async function openWithBluetooth(shared, t, pick) {
   return page;
 }
 
-module.exports = { useBluetoothBrowser, addCube, dropLink, openWithBluetooth };
+module.exports = { useBluetoothBrowser, addCube, setAdapter, dropLink, openWithBluetooth };
