@@ -30,7 +30,6 @@ struct FaceTurn {
   Face face;
   int quarters;
   int time_ms;
-  friend bool operator==(const FaceTurn&, const FaceTurn&) = default;
 };
 
 // Why a notification says nothing: kShort when it ends before its form

@@ -39,7 +39,7 @@
   function create(core, V, tutor) {
     var texts = core.smartCubeTexts();
     var el = {};
-    ['panou', 'conecteaza', 'fara', 'stare', 'mesaj', 'real', 'citeste', 'rezolva-real', 'mac', 'mac-text',
+    ['conecteaza', 'fara', 'stare', 'mesaj', 'real', 'citeste', 'rezolva-real', 'mac', 'mac-text',
       'mac-intrebare', 'mac-ok'].forEach(function (id) {
       el[id] = document.getElementById('cub-' + id);
     });
@@ -97,8 +97,9 @@
       }).then(function () {
         status(fill(texts.conectat, [link.device.name || '']));
         if (link.make.mac) {
-          link.mac = root.localStorage.getItem(MAC_KEY + link.device.id);
-          if (!link.mac) askMac('');
+          var kept = root.localStorage.getItem(MAC_KEY + link.device.id);
+          if (kept) link.mac = macBytes(kept);
+          else askMac('');
         }
       }).catch(function (e) {
         if (e && (e.name === 'NotAllowedError' || e.name === 'SecurityError')) {
@@ -149,6 +150,12 @@
 
     // ---- the MAC address a GAN cube's packets are read with ------------------
 
+    // Exactly the 17 bytes the core reads, whatever was typed or kept: what
+    // is no address is refused by the core, and said at once.
+    function macBytes(text) {
+      return (String(text).trim().replace(/[^\x20-\x7e]/g, '?') + ' '.repeat(17)).slice(0, 17);
+    }
+
     function askMac(shown) {
       el.mac.hidden = false;
       el['mac-text'].value = shown;
@@ -157,12 +164,12 @@
 
     function useMac() {
       if (!link) return;
-      // Exactly the 17 bytes the core reads: what is no address is refused
-      // by the core, and said at once.
-      link.mac = (el['mac-text'].value.trim().replace(/[^\x20-\x7e]/g, '?') + ' '.repeat(17)).slice(0, 17);
+      link.mac = macBytes(el['mac-text'].value);
       link.count = -1;
       link.noise = 0;
-      root.localStorage.setItem(MAC_KEY + link.device.id, link.mac);
+      // Only the address, which the cube itself sends in the clear, and only
+      // for this device; the key made from it is never kept.
+      root.localStorage.setItem(MAC_KEY + link.device.id, link.mac.trim());
       el.mac.hidden = true;
       say('');
     }
