@@ -49,6 +49,7 @@
     var shownIndex = 0;
     var lastNet = '';
     var realCells = buildNet(el.real);
+    placePanel();
 
     el.conecteaza.textContent = texts.conecteaza;
     el.citeste.textContent = texts.citeste;
@@ -69,6 +70,21 @@
       tutor.solve();
     });
     V.watch(function (index, animating) { if (animating === null) shownIndex = index; });
+
+    // The panel stands in the follow card while a solution is followed, and
+    // beside the scanner before, where a cube that sends its whole state
+    // can be read in as the input.
+    function placePanel() {
+      var panel = document.getElementById('cub-panou');
+      var inFollow = panel.parentNode.id === 'urmarire' ? panel.parentNode : document.getElementById('urmarire');
+      var beforeSolve = document.getElementById('cub-loc-intrare');
+      function place() {
+        var home = document.body.classList.contains('urmareste') ? inFollow : beforeSolve;
+        if (panel.parentNode !== home) home.appendChild(panel);
+      }
+      new root.MutationObserver(place).observe(document.body, { attributes: true, attributeFilter: ['class'] });
+      place();
+    }
 
     function status(text) { el.stare.textContent = text; }
 

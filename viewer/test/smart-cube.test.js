@@ -170,6 +170,26 @@ test("a Giiker whose state leaves the solution at a sub-step's end is offered a 
   assert.equal((await cubeInfo(page)).total, solvedAgain.steps.reduce((n, s) => n + s.moves.length, 0));
 });
 
+test('before any solve, a Giiker beside the scanner is read in as the entered cube', async (t) => {
+  const address = '09:09:09:09:09:17';
+  const cube = await addCube(bluetooth, {
+    address, name: 'GiC17', services: [{ uuid: GIIKER.service, characteristics: [{ uuid: GIIKER.notify, notify: true, read: true }] }],
+  });
+  const state = net.applyMoves(SOLVED, ['F', "R'", 'D']);
+  cube.reads[GIIKER.notify] = [...smart.giikerPacket(state, SOLVED, 'D', 1)];
+  const page = await openWithBluetooth(bluetooth, t, address);
+  assert.equal(await page.$eval('#cub-panou', (el) => el.closest('section').id), 'scaner');
+  await page.click('#cub-conecteaza');
+  await page.waitForSelector('#cub-citeste', { state: 'visible' });
+  await page.click('#cub-citeste');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#descarca-intrare')]);
+  assert.equal(require('node:fs').readFileSync(await download.path(), 'latin1'), net.netText(state));
+  // Solved and followed, the panel goes with the follow card.
+  await page.click('#rezolva');
+  await page.check('#mod-urmarire');
+  assert.equal(await page.$eval('#cub-panou', (el) => el.parentNode.id), 'urmarire');
+});
+
 // A connected GoCube, its battery asked for by a write.
 async function goCubePage(t, address) {
   const cube = await addCube(bluetooth, {
