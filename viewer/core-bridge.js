@@ -76,6 +76,13 @@
         if (!after.ok) throw new Error('not a pos value and move value: ' + codes + ' ' + moves);
         return after.codes;
       },
+      // One notification of a smart cube (make: "g" Giiker, "c" GoCube;
+      // net: the entered net's bytes; packet: the notification's bytes):
+      // {ok, fault, turns: [[token, undo token, time]], net, codes, battery},
+      // the turns and the state in the entered cube's frame.
+      smartCube: function (make, net, packet) { return call('qaro_smart_cube', make + net + packet); },
+      // The texts of following with a smart cube, by key.
+      smartCubeTexts: function () { return JSON.parse(core.UTF8ToString(core._qaro_smart_cube_texts())); },
       // The net of the solved cube after a turn per usable random byte.
       randomNet: function (bytes) { return call('qaro_random_net', bytes).net; },
       // The way back after a slip: asked is the applet token of the move

@@ -29,5 +29,7 @@ node --test \
   test/e2e.test.js \
   test/tutor.test.js \
   test/follow.test.js \
+  test/smart-follow.test.js \
+  test/smart-cube.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null

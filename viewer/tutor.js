@@ -453,6 +453,7 @@
       listSteps();
       showSmallError(el.solveNote, '');
       var page = solved.files['Rezolv.htm'] !== undefined ? V.loadSolved(solved.files['Rezolv.htm']) : null;
+      walk.pos = page && page.ok ? page.pos : null;
       el.solveErrorText.textContent = solved.end === 'fisier' ? solved.console : (page && page.error) || '';
       el.solveMeaning.textContent = solved.meaning;
       el.solveError.hidden = solved.end === 'rezolvat';
@@ -754,8 +755,30 @@
     var status = $('stare-nucleu');
     status.textContent = 'Programul este gata.';
     status.setAttribute('data-gata', 'da');
-    // What the scanner may do to the net.
-    return { putNet: putScanned };
+    // What the scanner may do to the net, and what the smart cube's link
+    // reads and does: the entered net, the solution being followed (one
+    // object while it stands), and the net it puts in and solves.
+    return {
+      putNet: putScanned,
+      smartCube: {
+        net: netBytes,
+        solution: function () {
+          if (!walk.moveStep.length || !walk.pos) return null;
+          if (!walk.following) {
+            var tokens = [];
+            var ends = [];
+            walk.steps.forEach(function (step) {
+              step.moves.forEach(function (move) { tokens.push(move[0]); });
+              ends.push(tokens.length);
+            });
+            walk.following = { tokens: tokens, ends: ends, pos: walk.pos };
+          }
+          return walk.following;
+        },
+        putNet: function (text) { putScanned(text, []); },
+        solve: solve
+      }
+    };
 
     // A swipe to the left on the follow card is the next move.
     function watchSwipe(node) {

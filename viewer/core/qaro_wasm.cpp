@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "smartcube/smart_answer.h"
 #include "viewer/core/core_answers.h"
 #include "viewer/core/face_check.h"
 #include "viewer/core/random_net.h"
@@ -85,5 +86,11 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_resume(const char* net, int size) {
 EMSCRIPTEN_KEEPALIVE const char* qaro_check_face(const char* request, int size) {
   return Reply(qaro::FaceCheckAnswer(Bytes(request, size)));
 }
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_smart_cube(const char* input, int size) {
+  return Reply(qaro::SmartCubeAnswer(Bytes(input, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qaro_smart_cube_texts() { return Reply(qaro::SmartCubeTextsAnswer()); }
 
 }  // extern "C"

@@ -1,0 +1,68 @@
+#include "smartcube/giiker.h"
+
+#include <array>
+#include <cstdint>
+
+#include "smartcube/pieces.h"
+
+namespace qaro::smart {
+namespace {
+
+// The slots in Giiker's numbering: corners and edges of the F layer first.
+constexpr SlotPlaces kGiikerSlots = {
+    {PositionNamed("RDF"), PositionNamed("RUF"), PositionNamed("LUF"), PositionNamed("LDF"),
+     PositionNamed("RDB"), PositionNamed("RUB"), PositionNamed("LUB"), PositionNamed("LDB")},
+    {PositionNamed("DF"), PositionNamed("RF"), PositionNamed("UF"), PositionNamed("LF"), PositionNamed("RD"),
+     PositionNamed("RU"), PositionNamed("LU"), PositionNamed("LD"), PositionNamed("DB"), PositionNamed("RB"),
+     PositionNamed("UB"), PositionNamed("LB")},
+};
+
+// The faces of turn nibbles 1 to 6.
+constexpr std::array<Face, 6> kTurnFaces = {Face::kB, Face::kD, Face::kL, Face::kU, Face::kR, Face::kF};
+
+// What the scrambling models add to each of the first 18 bytes, from two
+// places in this table.
+constexpr std::array<std::uint8_t, 36> kScrambleTable = {
+    176, 81, 104, 224, 86, 137, 237, 119, 38, 26, 193, 161, 210, 126, 150, 81, 93, 13,
+    236, 249, 89, 235, 88, 24, 113, 81, 214, 131, 130, 199, 2, 169, 39, 165, 171, 41};
+constexpr std::uint8_t kScrambledMark = 0xA7;
+constexpr std::size_t kScrambledBytes = 18;
+
+std::array<std::uint8_t, kGiikerPacketSize> Plain(std::string_view packet) {
+  std::array<std::uint8_t, kGiikerPacketSize> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(packet[i]);
+  if (bytes[18] != kScrambledMark) return bytes;
+  const int first = bytes[19] >> 4;
+  const int second = bytes[19] & 0x0F;
+  for (std::size_t i = 0; i < kScrambledBytes; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(bytes[i] + kScrambleTable[first + i] + kScrambleTable[second + i]);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+CubeEvent DecodeGiiker(std::string_view packet) {
+  if (packet.size() < kGiikerPacketSize) return Faulty(Fault::kShort);
+  if (packet.size() > kGiikerPacketSize) return Faulty(Fault::kFrame);
+  const std::array<std::uint8_t, kGiikerPacketSize> bytes = Plain(packet);
+  auto nibble = [&](int n) { return (n % 2 == 0 ? bytes[n / 2] >> 4 : bytes[n / 2]) & 0x0F; };
+  SlotState slots;
+  for (int i = 0; i < 8; ++i) {
+    slots.corner[i] = nibble(i) - 1;
+    slots.twist[i] = nibble(8 + i) >= 1 && nibble(8 + i) <= 3 ? nibble(8 + i) % 3 : -1;
+  }
+  for (int i = 0; i < 12; ++i) {
+    slots.edge[i] = nibble(16 + i) - 1;
+    slots.flip[i] = (nibble(28 + i / 4) >> (3 - i % 4)) & 1;
+  }
+  CubeEvent event;
+  event.state = CubeFromSlots(kGiikerSlots, slots);
+  const int face = nibble(32);
+  const int amount = nibble(33);
+  if (!event.state || face < 1 || face > 6 || amount < 1 || amount > 3) return Faulty(Fault::kNoise);
+  event.turns.push_back({kTurnFaces[face - 1], amount == 3 ? -1 : amount, -1});
+  return event;
+}
+
+}  // namespace qaro::smart

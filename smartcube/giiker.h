@@ -1,0 +1,26 @@
+// The Giiker (Mi Smart) cube: service 0000aadb-0000-1000-8000-00805f9b34fb,
+// characteristic 0000aadc-… notifying 20 bytes after every turn. As 40
+// nibbles, high nibble first: 8 corner slots holding piece numbers 1-8, their
+// 8 twists (3 = none, 1 and 2 the two twists), 12 edge slots holding piece
+// numbers 1-12, 12 flip bits (most significant first) and one spare nibble;
+// then the last four turns as face and amount nibble pairs, newest first
+// (faces 1-6 = B D L U R F, amounts 1 clockwise, 2 half, 3 counter-clockwise).
+// Newer models scramble the first 18 bytes: byte 18 is then 0xA7 and the two
+// nibbles of byte 19 pick two offsets into a fixed table.
+#ifndef QARO_SMARTCUBE_GIIKER_H_
+#define QARO_SMARTCUBE_GIIKER_H_
+
+#include <string_view>
+
+#include "smartcube/cube_event.h"
+
+namespace qaro::smart {
+
+inline constexpr std::size_t kGiikerPacketSize = 20;
+
+// The newest turn and the whole state of one notification.
+CubeEvent DecodeGiiker(std::string_view packet);
+
+}  // namespace qaro::smart
+
+#endif  // QARO_SMARTCUBE_GIIKER_H_

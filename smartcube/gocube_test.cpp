@@ -1,0 +1,101 @@
+// The GoCube decoder judged through the page's answer against the tests' own
+// messages: every face and direction, several turns in one message, the
+// battery, a cube held another way up, and messages cut short, framed
+// wrongly, summed wrongly or holding no turn.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "smartcube/smart_answer.h"
+#include "tests/support/json_reader.h"
+#include "tests/support/net_model.h"
+#include "tests/support/smart_cube_packets.h"
+
+namespace qaro {
+namespace {
+
+using test::Net;
+
+const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
+
+test::JsonValue Answer(const Net& entered, const std::string& message) {
+  const std::optional<test::JsonValue> answer =
+      test::ReadJson(SmartCubeAnswer("c" + test::ToFileBytes(entered) + message));
+  EXPECT_TRUE(answer.has_value());
+  return answer.value_or(test::JsonValue{});
+}
+
+std::string Tokens(const test::JsonValue& answer) {
+  std::string out;
+  for (const test::JsonValue& turn : answer["turns"].items) out += (out.empty() ? "" : " ") + turn[0].text + "/" + turn[1].text;
+  return out;
+}
+
+TEST(GoCubeTest, EveryFaceAndDirectionGivesItsToken) {
+  const Net solved = test::SolvedNet(kColours);
+  for (const char* move : {"U", "U'", "D", "D'", "F", "F'", "B", "B'", "L", "L'", "R", "R'"}) {
+    SCOPED_TRACE(move);
+    const test::Moves moves = test::Notation(move);
+    const test::JsonValue answer = Answer(solved, test::GoCubeTurns(moves));
+    EXPECT_TRUE(answer["ok"].boolean);
+    const std::string token = test::PageText(moves);
+    const std::string undo = test::PageText({test::Inverse(moves[0])});
+    EXPECT_EQ(Tokens(answer), token + "/" + undo);
+    EXPECT_EQ(answer["net"].text, "");
+    EXPECT_EQ(answer["battery"].number, -1);
+  }
+}
+
+TEST(GoCubeTest, SeveralTurnsInOneMessageComeInOrder) {
+  const test::JsonValue answer = Answer(test::SolvedNet(kColours), test::GoCubeTurns(test::Notation("R U' F2")));
+  EXPECT_EQ(Tokens(answer), "R1/R3 U3/U1 F1/F3 F1/F3");
+}
+
+TEST(GoCubeTest, ACubeHeldAnotherWayNamesTheEnteredCubesFaces) {
+  // Yellow up, red in front: the cube's red face is F, its white face D.
+  Net entered = test::SolvedNet(kColours);
+  test::ApplyLayerMoves(entered, *test::ParseStandard("x2 y"));
+  EXPECT_EQ(Tokens(Answer(entered, test::GoCubeTurns(test::Notation("R U'")))), "F1/F3 D3/D1");
+}
+
+TEST(GoCubeTest, TheBatteryIsTold) {
+  const test::JsonValue answer = Answer(test::SolvedNet(kColours), test::GoCubeMessage(5, std::string(1, '\x3c')));
+  EXPECT_TRUE(answer["ok"].boolean);
+  EXPECT_EQ(answer["battery"].number, 60);
+  EXPECT_EQ(answer["turns"].items.size(), 0u);
+}
+
+TEST(GoCubeTest, MessagesOfNoTurnAreRefusedWithTheirFault) {
+  const std::string good = test::GoCubeTurns(test::Notation("R"));
+  std::string summed = good;
+  summed[good.size() - 3] ^= 1;
+  std::string prefix = good;
+  prefix[0] = 0x2B;
+  std::string ending = good;
+  ending[good.size() - 1] = 0x0D;
+  const std::pair<std::string, const char*> cases[] = {
+      {good.substr(0, good.size() - 1), "scurt"},
+      {good.substr(0, 1), "scurt"},
+      {good + good, "cadru"},
+      {prefix, "cadru"},
+      {ending, "cadru"},
+      {summed, "suma"},
+      {test::GoCubeMessage(1, std::string("\x0c\x00", 2)), "zgomot"},
+      {test::GoCubeMessage(1, std::string("\x04", 1)), "zgomot"},
+      {test::GoCubeMessage(5, std::string(1, '\x65')), "zgomot"},
+  };
+  for (const auto& [message, fault] : cases) {
+    SCOPED_TRACE(fault);
+    const test::JsonValue answer = Answer(test::SolvedNet(kColours), message);
+    EXPECT_FALSE(answer["ok"].boolean);
+    EXPECT_EQ(answer["fault"].text, fault);
+    EXPECT_EQ(answer["turns"].items.size(), 0u);
+  }
+  // A type the page does not read is no fault: it says nothing.
+  const test::JsonValue other = Answer(test::SolvedNet(kColours), test::GoCubeMessage(3, std::string(9, '\x01')));
+  EXPECT_TRUE(other["ok"].boolean);
+  EXPECT_EQ(other["turns"].items.size(), 0u);
+}
+
+}  // namespace
+}  // namespace qaro

@@ -1,0 +1,44 @@
+// The tests' own smart cubes: the bytes a Giiker and a GoCube send for a
+// state and a turn of the test model, written from the makers' published
+// forms and apart from the decoders, so that a decoder is judged by what a
+// cube would send rather than by a copy of itself.
+#ifndef QARO_TESTS_SUPPORT_SMART_CUBE_PACKETS_H_
+#define QARO_TESTS_SUPPORT_SMART_CUBE_PACKETS_H_
+
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "tests/support/net_model.h"
+
+namespace qaro::test {
+
+// A Giiker turn: the face and 1 (clockwise), 2 (half) or 3 (counter-clockwise).
+struct GiikerTurn {
+  Face face;
+  int amount;
+};
+
+// The 20 bytes a Giiker sends standing as net (white up, green in front)
+// after last; scrambled with the two table offsets (0-15 each) when given.
+std::string GiikerPacket(const Net& net, GiikerTurn last, std::optional<std::pair<int, int>> scramble = {});
+
+// A GoCube message of type with payload, framed and summed.
+std::string GoCubeMessage(int type, const std::string& payload);
+
+// A GoCube message of type 1 with these turns and centre orientation 0.
+std::string GoCubeTurns(const std::vector<Move>& turns);
+
+// A GAN cube's 20 bytes for its address (as "AB:12:CD:34:EF:56"): a turn
+// message with the turn count and the last seven turns, newest first, each
+// with its time; or (turns empty) a message of type with nothing in it.
+struct GanTurn {
+  Move move;
+  int time_ms;
+};
+std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns);
+
+}  // namespace qaro::test
+
+#endif  // QARO_TESTS_SUPPORT_SMART_CUBE_PACKETS_H_

@@ -1,0 +1,323 @@
+// The link to a smart cube over Web Bluetooth, for following a solution by
+// the cube's own turns: the connect button (only where the browser has
+// Bluetooth, else one line that points to tapping), the chooser after the
+// person's tap, the cube's name and battery, the Romanian word for a cube
+// not found, a refused permission and a dropped link, reconnecting by itself
+// at the same move, and the follower's answers shown at once: the move
+// advanced, a slip with its mend and the cube's real state, a cube that is
+// not the one entered, a state that left the solution. Every byte is read
+// by the core; this script only carries them.
+(function (root) {
+  'use strict';
+
+  function uuid(short) { return '0000' + short + '-0000-1000-8000-00805f9b34fb'; }
+  var UART = '6e40000X-b5a3-f393-e0a9-e50e24dcca9e';
+  // Each make: its letter for the core, the names it advertises, its
+  // service and the characteristic that notifies; a whole-state cube is read
+  // once on connecting, a cube that answers requests is asked its battery.
+  var MAKES = [
+    { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true },
+    { make: 'c', prefixes: ['GoCube', 'Rubik'], service: UART.replace('X', '1'), notify: UART.replace('X', '3'),
+      write: UART.replace('X', '2'), ask: [0x32] },
+    { make: 'n', prefixes: ['GAN', 'MG', 'AiCube'], service: '6e400001-b5a3-f393-e0a9-e50e24dc4179',
+      notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4', mac: true }
+  ];
+  // Where a cube's MAC address is kept, by the browser's id of the device.
+  var MAC_KEY = 'qaro-mac:';
+  // Noisy packets, with no turn message among them, that mean a wrong address.
+  var NOISE_FOR_WRONG_MAC = 3;
+  // Tries of a dropped link before the page gives up.
+  var RECONNECTS = 3;
+
+  function fill(pattern, values) {
+    return pattern.replace(/\{([1-9])\}/g, function (all, n) { return values[n - 1] !== undefined ? values[n - 1] : all; });
+  }
+
+  // Joins the controller to the page: core, the replay V, and the tutor's
+  // seam {net(), solution() ({tokens, ends, pos} or null), putNet(text),
+  // solve()}.
+  function create(core, V, tutor) {
+    var texts = core.smartCubeTexts();
+    var el = {};
+    ['conecteaza', 'fara', 'stare', 'mesaj', 'real', 'citeste', 'rezolva-real', 'mac', 'mac-text',
+      'mac-intrebare', 'mac-ok'].forEach(function (id) {
+      el[id] = document.getElementById('cub-' + id);
+    });
+    var link = null;
+    var follower = null;
+    var followed = null;
+    var shownIndex = 0;
+    var lastNet = '';
+    var realCells = buildNet(el.real);
+    placePanel();
+
+    el.conecteaza.textContent = texts.conecteaza;
+    el.citeste.textContent = texts.citeste;
+    el['rezolva-real'].textContent = texts['rezolva-real'];
+    if (!root.navigator.bluetooth) {
+      el.conecteaza.hidden = true;
+      el.fara.hidden = false;
+      el.fara.textContent = texts['fara-bluetooth'];
+    } else {
+      el.conecteaza.addEventListener('click', choose);
+    }
+    el['mac-intrebare'].textContent = texts['mac-intrebare'];
+    el['mac-ok'].addEventListener('click', useMac);
+    el.citeste.addEventListener('click', function () { if (lastNet) tutor.putNet(lastNet); });
+    el['rezolva-real'].addEventListener('click', function () {
+      if (!lastNet) return;
+      tutor.putNet(lastNet);
+      tutor.solve();
+    });
+    V.watch(function (index, animating) { if (animating === null) shownIndex = index; });
+
+    // The panel stands in the follow card while a solution is followed, and
+    // beside the scanner before, where a cube that sends its whole state
+    // can be read in as the input.
+    function placePanel() {
+      var panel = document.getElementById('cub-panou');
+      var inFollow = panel.parentNode.id === 'urmarire' ? panel.parentNode : document.getElementById('urmarire');
+      var beforeSolve = document.getElementById('cub-loc-intrare');
+      function place() {
+        var home = document.body.classList.contains('urmareste') ? inFollow : beforeSolve;
+        if (panel.parentNode !== home) home.appendChild(panel);
+      }
+      new root.MutationObserver(place).observe(document.body, { attributes: true, attributeFilter: ['class'] });
+      place();
+    }
+
+    function status(text) { el.stare.textContent = text; }
+
+    function say(text) {
+      el.mesaj.textContent = text || '';
+      el.mesaj.hidden = !text;
+    }
+
+    // ---- the link ------------------------------------------------------------
+
+    function choose() {
+      status(texts.caut);
+      var filters = [];
+      MAKES.forEach(function (m) {
+        m.prefixes.forEach(function (p) { filters.push({ namePrefix: p }); });
+        filters.push({ services: [m.service] });
+      });
+      root.navigator.bluetooth.requestDevice({
+        filters: filters,
+        optionalServices: MAKES.map(function (m) { return m.service; })
+      }).then(function (device) {
+        if (link) link.device.removeEventListener('gattserverdisconnected', link.dropped);
+        link = { device: device, make: null, dropped: function () { dropped(device); }, mac: null, count: -1, noise: 0 };
+        device.addEventListener('gattserverdisconnected', link.dropped);
+        return connect(device);
+      }).then(function () {
+        status(fill(texts.conectat, [link.device.name || '']));
+        if (link.make.mac) {
+          var kept = root.localStorage.getItem(MAC_KEY + link.device.id);
+          if (kept) link.mac = macBytes(kept);
+          else askMac('');
+        }
+      }).catch(function (e) {
+        if (e && (e.name === 'NotAllowedError' || e.name === 'SecurityError')) {
+          status(texts.refuzat);
+          return;
+        }
+        // No cube chosen, or no adapter to find one with.
+        root.navigator.bluetooth.getAvailability().then(function (available) {
+          status(available ? texts.negasit : texts.oprit);
+        }, function () { status(texts.negasit); });
+      });
+    }
+
+    // Connects, finds the make by its service and listens to its cube.
+    function connect(device) {
+      return device.gatt.connect().then(function (server) {
+        return findService(server, 0);
+      }).then(function (found) {
+        link.make = found.make;
+        return found.service.getCharacteristic(found.make.notify).then(function (characteristic) {
+          return characteristic.startNotifications().then(function () {
+            // The tests hand the page a stand-in of this one object, which
+            // they feed with their own packets.
+            var source = root.QaroSmartCubeSeam ? root.QaroSmartCubeSeam(characteristic) : characteristic;
+            source.addEventListener('characteristicvaluechanged', function (e) {
+              if (link && link.device === device) heard(e.target.value, false);
+            });
+            if (found.make.read) return characteristic.readValue().then(function (v) { heard(v, true); });
+          });
+        }).then(function () {
+          if (!found.make.write) return null;
+          return found.service.getCharacteristic(found.make.write).then(function (c) {
+            return c.writeValue(Uint8Array.from(found.make.ask));
+          });
+        });
+      });
+    }
+
+    function findService(server, k) {
+      var make = MAKES[k];
+      return server.getPrimaryService(make.service).then(function (service) {
+        return { make: make, service: service };
+      }, function (e) {
+        if (k + 1 >= MAKES.length) throw e;
+        return findService(server, k + 1);
+      });
+    }
+
+    // ---- the MAC address a GAN cube's packets are read with ------------------
+
+    // Exactly the 17 bytes the core reads, whatever was typed or kept: what
+    // is no address is refused by the core, and said at once.
+    function macBytes(text) {
+      return (String(text).trim().replace(/[^\x20-\x7e]/g, '?') + ' '.repeat(17)).slice(0, 17);
+    }
+
+    function askMac(shown) {
+      el.mac.hidden = false;
+      el['mac-text'].value = shown;
+      el['mac-text'].focus();
+    }
+
+    function useMac() {
+      if (!link) return;
+      link.mac = macBytes(el['mac-text'].value);
+      link.count = -1;
+      link.noise = 0;
+      // Only the address, which the cube itself sends in the clear, and only
+      // for this device; the key made from it is never kept.
+      root.localStorage.setItem(MAC_KEY + link.device.id, link.mac.trim());
+      el.mac.hidden = true;
+      say('');
+    }
+
+    // A wrong address turns every packet into noise: said once, and the
+    // address asked again; nothing of it is followed.
+    function noisy() {
+      link.noise += 1;
+      if (link.noise === NOISE_FOR_WRONG_MAC) {
+        say(texts['mac-gresit']);
+        askMac(link.mac);
+      }
+    }
+
+    function dropped(device) {
+      status(texts.intrerupt);
+      retry(device, RECONNECTS);
+    }
+
+    function retry(device, left) {
+      if (!link || link.device !== device) return;
+      connect(device).then(function () {
+        status(texts.reconectat);
+      }, function () {
+        if (left > 1) retry(device, left - 1);
+        else status(texts.pierdut);
+      });
+    }
+
+    // ---- what the cube says --------------------------------------------------
+
+    function heard(value, read) {
+      var bytes = core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+      if (link.make.mac) {
+        if (!link.mac || !el.mac.hidden) return;
+        bytes = link.mac + (link.count < 0 ? '\x00\x00' : '\x01' + String.fromCharCode(link.count)) + bytes;
+      }
+      var answer = core.smartCube(link.make.make, tutor.net(), bytes);
+      if (!answer.ok) {
+        if (answer.fault === 'adresa') {
+          say(texts['mac-gresit']);
+          askMac(link.mac.trim());
+        } else if (link.make.mac && answer.fault === 'zgomot') noisy();
+        else if (answer.fault === 'zgomot') say(texts.zgomot);
+        return;
+      }
+      if (answer.count >= 0) {
+        link.count = answer.count;
+        link.noise = 0;
+      }
+      if (answer.battery >= 0) {
+        status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
+      }
+      if (answer.net) {
+        lastNet = answer.net;
+        el.citeste.hidden = false;
+      }
+      var f = followerNow();
+      if (!f) return;
+      if (!read) answer.turns.forEach(function (t) { show(f.turn(t[0], t[1])); });
+      if (answer.codes) show(f.state(answer.codes));
+    }
+
+    // The follower of the solution on the page, standing where the page does.
+    function followerNow() {
+      var solution = tutor.solution();
+      if (!solution || !solution.pos) return null;
+      if (!follower || followed !== solution) {
+        followed = solution;
+        follower = root.QaroSmartFollow.create(solution.tokens, shownIndex, solution.ends, function (i) {
+          return core.codesAfter(solution.pos, solution.tokens.slice(0, i).join(''));
+        });
+      } else if (follower.index() !== shownIndex && el.real.hidden) {
+        follower.jump(shownIndex);
+      }
+      return follower;
+    }
+
+    function notation(token) { return V.facts.turns[token].notation; }
+
+    function show(result) {
+      switch (result.kind) {
+        case 'inainte':
+          drawReal(null);
+          say('');
+          el['rezolva-real'].hidden = true;
+          V.jumpTo(result.index);
+          break;
+        case 'gresit':
+          say(fill(texts.gresit, [notation(result.made), result.asked ? notation(result.asked) : '—',
+            result.mend.map(notation).join(' ')]));
+          drawReal(core.codesAfter(followed.pos, result.shown.join('')));
+          break;
+        case 'jumatate':
+          say('');
+          break;
+        case 'inapoi':
+          drawReal(null);
+          say(texts.inapoi);
+          break;
+        case 'alt-cub':
+          say(texts['alt-cub']);
+          break;
+        case 'nepotrivit':
+          say(texts.nepotrivit);
+          el['rezolva-real'].hidden = false;
+          break;
+        default:
+          break;
+      }
+    }
+
+    // ---- the cube in hand while a slip is open -----------------------------
+
+    function buildNet(holder) {
+      return V.facts.stickers.map(function (s) {
+        var node = document.createElement('div');
+        node.className = 'celula';
+        node.style.cssText = '--r:' + s[0] + ';--c:' + s[1] + ';--rn:' + s[0] + ';--cn:' + s[1];
+        holder.appendChild(node);
+        return node;
+      });
+    }
+
+    function drawReal(codes) {
+      el.real.hidden = codes === null;
+      realCells.forEach(function (node, n) {
+        if (codes) node.setAttribute('data-cod', codes.charAt(n));
+        else node.removeAttribute('data-cod');
+      });
+    }
+  }
+
+  root.QaroSmartCube = { create: create };
+})(this);

@@ -1,0 +1,109 @@
+// The tests' own smart cubes in JavaScript: the bytes a Giiker sends for a
+// net of the tests' model after a turn (plain or scrambled), a GoCube's
+// framed messages and a GAN cube's encrypted ones, written from the makers'
+// published forms and apart from the core's decoders.
+'use strict';
+
+const net = require('./net.js');
+
+// Giiker's slots in its own order: corners as their faces clockwise from
+// the U or D one, edges with their reference face first.
+const CORNERS = ['DFR', 'URF', 'UFL', 'DLF', 'DRB', 'UBR', 'ULB', 'DBL'];
+const EDGES = ['DF', 'FR', 'UF', 'FL', 'DR', 'UR', 'UL', 'DL', 'DB', 'BR', 'UB', 'BL'];
+const FACES = { B: 1, D: 2, L: 3, U: 4, R: 5, F: 6 };
+const TABLE = [176, 81, 104, 224, 86, 137, 237, 119, 38, 26, 193, 161, 210, 126, 150, 81, 93, 13,
+  236, 249, 89, 235, 88, 24, 113, 81, 214, 131, 130, 199, 2, 169, 39, 165, 171, 41];
+// The GoCube's turn codes are twice these, plus one counter-clockwise.
+const GOCUBE_FACES = { B: 0, F: 1, U: 2, D: 3, R: 4, L: 5 };
+
+function stickers(grid, faces) {
+  const pos = net.positionOfName(faces);
+  return [...faces].map((f) => { const c = net.cellAt(f, pos); return grid[c.r - 1][c.c - 1]; });
+}
+
+// Slot by slot, the number (from 1) of the piece there and how far it is
+// turned: k such that the piece's sticker j shows on the slot's face j + k.
+function pieces(grid, solved, slots) {
+  return slots.map((slot) => {
+    const here = stickers(grid, slot);
+    for (let k = 0; k < slots.length; k++) {
+      const home = stickers(solved, slots[k]);
+      for (let turn = 0; turn < here.length; turn++) {
+        if (home.every((c, j) => here[(j + turn) % here.length] === c)) return { piece: k + 1, turn };
+      }
+    }
+    throw new Error('no piece fits slot ' + slot);
+  });
+}
+
+// The 20 bytes of a Giiker standing as grid (centres as in solved) after the
+// turn of face by amount (1 clockwise, 2 half, 3 counter-clockwise);
+// offsets [a, b] scramble them.
+function giikerPacket(grid, solved, face, amount, offsets) {
+  const corners = pieces(grid, solved, CORNERS);
+  const edges = pieces(grid, solved, EDGES);
+  const nibbles = [];
+  corners.forEach((p) => nibbles.push(p.piece));
+  corners.forEach((p) => nibbles.push(p.turn === 0 ? 3 : p.turn));
+  edges.forEach((p) => nibbles.push(p.piece));
+  for (let n = 0; n < 4; n++) {
+    let v = 0;
+    for (let b = 0; b < 4; b++) if (n * 4 + b < 12 && edges[n * 4 + b].turn) v |= 8 >> b;
+    nibbles.push(v);
+  }
+  nibbles.push(FACES[face], amount, 4, 3, 4, 1, 4, 3);
+  const bytes = [];
+  for (let n = 0; n < 20; n++) bytes.push(nibbles[2 * n] * 16 + nibbles[2 * n + 1]);
+  if (offsets) {
+    for (let n = 0; n < 18; n++) bytes[n] = (bytes[n] - TABLE[offsets[0] + n] - TABLE[offsets[1] + n] + 512) & 255;
+    bytes[18] = 0xa7;
+    bytes[19] = offsets[0] * 16 + offsets[1];
+  }
+  return Uint8Array.from(bytes);
+}
+
+function goCubeMessage(type, payload) {
+  const bytes = [0x2a, payload.length + 4, type, ...payload];
+  bytes.push(bytes.reduce((a, b) => a + b, 0) & 255, 0x0d, 0x0a);
+  return Uint8Array.from(bytes);
+}
+
+// A GoCube rotation message of moves in standard notation (R, R').
+function goCubeTurns(moves) {
+  return goCubeMessage(1, moves.flatMap((m) => [GOCUBE_FACES[m[0]] * 2 + (m.endsWith("'") ? 1 : 0), 0]));
+}
+
+const GAN_KEY = [0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07, 0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53];
+const GAN_IV = [0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27, 0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43];
+
+// A GAN cube's 20 bytes for its address ("AB:12:CD:34:EF:56"): a turn
+// message with count and the last seven moves in standard notation, newest
+// first, each 50 ms after the one before; encrypted by Node's own AES.
+function ganTurns(mac, count, moves) {
+  const address = mac.split(':').map((h) => parseInt(h, 16)).reverse();
+  const salt = (table) => table.map((b, i) => (i < 6 ? (b + address[i]) % 255 : b));
+  const bits = [];
+  const put = (value, n) => { for (let b = n - 1; b >= 0; b--) bits.push((value >> b) & 1); };
+  put(2, 4);
+  put(count, 8);
+  moves.forEach((m) => put('URFDLB'.indexOf(m[0]) * 2 + (m.endsWith("'") ? 1 : 0), 5));
+  moves.forEach(() => put(50, 16));
+  while (bits.length < 160) bits.push(0);
+  const bytes = Buffer.alloc(20);
+  bits.forEach((b, n) => { if (b) bytes[n >> 3] |= 0x80 >> (n & 7); });
+  const key = Buffer.from(salt(GAN_KEY));
+  const iv = salt(GAN_IV);
+  for (const at of [0, 4]) {
+    const block = Buffer.from([...bytes.subarray(at, at + 16)].map((b, i) => b ^ iv[i]));
+    const cipher = require('node:crypto').createCipheriv('aes-128-ecb', key, null);
+    cipher.setAutoPadding(false);
+    cipher.update(block).copy(bytes, at);
+  }
+  return Uint8Array.from(bytes);
+}
+
+function bytesOf(array) {
+  return String.fromCharCode.apply(null, Array.from(array));
+}
+
+module.exports = { giikerPacket, goCubeMessage, goCubeTurns, ganTurns, bytesOf };
