@@ -1,7 +1,7 @@
 // The one place where the page's scripts meet: it starts the program
-// compiled to WebAssembly and hands its calls to the replay, the replay to
-// the tutor and the tutor's net to the scanner. No other script reads
-// another's name.
+// compiled to WebAssembly, makes the tutor's model from the core's facts and
+// joins to it the views that draw it and the controllers that change it, the
+// replay and the scanner. No other script reads another's name.
 (function (root) {
   'use strict';
 
@@ -9,10 +9,47 @@
   // The help words follow the device: a finger or a mouse.
   var coarse = root.matchMedia && root.matchMedia('(pointer: coarse)').matches;
   document.body.classList.add(coarse ? 'atingere' : 'mouse');
-  root.QaroBridge.start(root.QaroCore).then(function (core) {
+
+  function join(core) {
     var viewer = root.QaroViewer.create(core);
-    root.QaroScanner.create(core, root.QaroTutor.create(core, viewer));
-  }).catch(function (e) {
+    var model = root.QaroModel.create(core.replayFacts(), {
+      net: null, check: null, source: null, unsure: [], blocked: false, history: { back: 0, forward: 0 },
+      notice: '', solution: null, position: { index: 0, animating: null, codes: null }, picked: null,
+      following: false, preparing: true, follow: false, mend: null, slipAsked: false, holdAsked: false,
+      rereading: false, speech: false
+    });
+    var cube = {
+      next: function () { viewer.next(); },
+      jumpTo: function (index) { viewer.jumpTo(index); }
+    };
+    var entry = root.QaroNetEntry.create(model, core);
+    var link = root.QaroShareLink.create(model, entry);
+    if (!link.fromAddress(true)) entry.put(entry.rowsOf(core.netFromScramble('').net), 'start');
+    var editor = root.QaroNetEditor.create(model, core, entry);
+    root.QaroScrambleEntry.create(model, core, entry);
+    root.QaroFileEntry.create(model, core, entry, editor);
+    root.QaroNetViews.create(model, core);
+    var solver = root.QaroSolveControl.create(model, core, entry);
+    root.QaroCubeView.create(model, viewer);
+    root.QaroStepView.create(model);
+    var follow = root.QaroFollowCard.create(model, cube);
+    root.QaroFollowMend.create(model, follow);
+    root.QaroFollowVoice.create(model, follow);
+    root.QaroFollowProgress.create(model, entry, solver.solve, cube);
+    root.QaroEntryChoice.attach(document.getElementById('cai'));
+    root.QaroRovingList.attach(document.getElementById('mutari'));
+    root.QaroRovingList.attach(document.getElementById('pasi'));
+    // What the scanner may do to the net: put the net it read, with the
+    // cells it is unsure of outlined until they are painted.
+    root.QaroScanner.create(core, {
+      putNet: function (text, unsure) { entry.put(entry.rowsOf(text), 'scan', unsure); }
+    });
+    status.textContent = 'Programul este gata.';
+    status.setAttribute('data-gata', 'da');
+  }
+
+  root.QaroBridge.start(root.QaroCore).then(join).catch(function (e) {
     status.textContent = 'Programul nu a putut porni în acest browser: ' + e;
+    status.setAttribute('data-gata', 'nu');
   });
 })(this);

@@ -11,7 +11,7 @@ const assert = require('node:assert/strict');
 const net = require('./support/net.js');
 const replay = require('./support/replay.js');
 const { UNSOLVABLE } = require('./support/cases.js');
-const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, downloaded, settled, press } = require('./support/browser.js');
+const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, openWays, downloaded, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
@@ -31,6 +31,7 @@ async function openOn(t, screen = { viewport: { width: 1100, height: 820 } }, ur
   const page = await openInContext(browser.browser, t, options, url);
   await page.waitForSelector('#stare-nucleu[data-gata="da"]');
   await setDuration(page, 0);
+  await openWays(page);
   return page;
 }
 
