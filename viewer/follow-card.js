@@ -52,6 +52,7 @@
     function draw(state) {
       var s = state.solution;
       el.card.hidden = !state.follow || s === null || s.walk.steps.length === 0;
+      document.body.classList.toggle('cu-cartonas', !el.card.hidden);
       if (el.card.hidden) return;
       var p = state.position;
       var index = p.animating !== null ? p.animating : p.index;
