@@ -19,8 +19,8 @@
     var up = word(pos.charAt(facts.centres.U));
     return {
       start: 'Țineți cubul cu centrul ' + front + ' spre dumneavoastră și centrul ' + up + ' în sus, tot timpul; mutările se citesc așa.',
-      turned: 'Cubul de pe ecran s-a întors ca să vedeți fața pe care o rotiți. Cubul din mână rămâne ținut ca până acum: centrul ' +
-        front + ' spre dumneavoastră, centrul ' + up + ' în sus.'
+      turned: 'Ecranul arată acum fața de rotit; cubul din mână rămâne ținut ca până acum: centrul ' + front +
+        ' spre dumneavoastră, centrul ' + up + ' în sus.'
     };
   }
 

@@ -30,8 +30,10 @@
       return b;
     }
 
+    // The picker closes; the keys and the focus go back to the move.
     function choose(slip, why) {
       model.set({ mend: { turns: mendOf(facts, slip), at: 0, why: why }, slipAsked: false });
+      $('urmarire-mutare').focus({ preventScroll: true });
     }
 
     function fill(state) {

@@ -28,5 +28,9 @@ node --test \
   test/e2e.test.js \
   test/tutor.test.js \
   test/follow.test.js \
+  test/page-facts.test.js \
+  test/first-screen.test.js \
+  test/literal-follow.test.js \
+  test/guide.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null
