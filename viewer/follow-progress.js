@@ -57,7 +57,10 @@
     model.watch(['solution', 'position', 'follow'], function (state) {
       var s = state.solution;
       var p = state.position;
-      if (s === null || !state.follow || p.animating !== null || offer.hidden === false) return;
+      if (offer.hidden === false) return;
+      // A cube changed or a page picked: nothing of the old one to go on with.
+      if (s === null) write(null);
+      if (s === null || !state.follow || p.animating !== null) return;
       if (p.index >= s.walk.moveStep.length) write(null);
       else if (p.index > 0) write({ net: state.net, move: p.index });
     });
