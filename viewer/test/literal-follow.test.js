@@ -137,3 +137,25 @@ for (const c of CUBES) {
     assert.equal(isSolved(cube), true, 'the cube in hand ends solved');
   });
 }
+
+test('a slip not known: the cube read again is solved from where it stands, saying which sub-steps stand', async (t) => {
+  const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(305, 25));
+  const page = await openSolved(t, LAPTOP, grid);
+  await page.click('#pasi button[data-pas="I.d"]');
+  const reached = Number(await page.getAttribute('#cub', 'data-index'));
+  const tokens = await page.$$eval('#mutari li', (l) => l.map((x) => x.dataset.mutare));
+  // The cube in hand after the moves so far, and then one turn nobody noticed.
+  let cube = net.applyMoves(grid, tokens.slice(0, reached).map((k) => k[0] + (k[1] === '3' ? "'" : '')));
+  cube = net.applyMove(cube, 'D');
+  await page.click('#am-gresit');
+  await page.click('#citesc-din-nou');
+  assert.equal(await page.isVisible('#rezolva-nota'), true, 'the page asks for the cube as it is now');
+  await page.fill('#text-net', net.netText(cube).replace(/\r/g, ''));
+  await page.click('#citeste-text');
+  await page.click('#rezolva');
+  await settled(page, 0);
+  assert.equal(await page.isChecked('#mod-urmarire'), true, 'following goes on');
+  assert.match(await page.textContent('#stau-deja'), /^Stau deja la locul lor: I\.a, I\.b, I\.c\b/);
+  const { cube: end } = await follow(page, cube);
+  assert.equal(isSolved(end), true);
+});

@@ -85,8 +85,8 @@ async function launch({ video = null, allow = true, device = true } = {}) {
 // script error or request that leaves the disk.
 async function openScanner(browser, t, options = {}) {
   const page = await openInContext(browser, t, { viewport: { width: 1100, height: 900 }, ...options });
-  await page.waitForSelector('#scaner[data-gata="da"]');
   await openWays(page);
+  await page.waitForSelector('#scaner[data-gata="da"]');
   return page;
 }
 
