@@ -282,6 +282,36 @@ test('with no Romanian voice the page says so once and the option stays off', as
   assert.deepEqual(await page.evaluate(() => window.spoken), []);
 });
 
+// A real voice, where the machine has one: speech-dispatcher speaking through
+// espeak-ng, which has a Romanian voice.
+function localVoiceMissing() {
+  const { execFileSync } = require('node:child_process');
+  try {
+    execFileSync('spd-say', ['--version'], { stdio: 'ignore' });
+    const voices = execFileSync('espeak-ng', ['--voices=ro'], { encoding: 'utf8' });
+    return /\bro\b/.test(voices) ? false : 'espeak-ng has no Romanian voice';
+  } catch (e) {
+    return 'speech-dispatcher (spd-say) or espeak-ng is not installed';
+  }
+}
+
+test('a real Romanian voice of the machine is found and the option stays on', { skip: localVoiceMissing() }, async (t) => {
+  const { chromium } = require('playwright-core');
+  const { chromiumPath, FLAGS } = require('./support/browser.js');
+  const own = await chromium.launch({ executablePath: chromiumPath(), args: ['--headless', '--enable-speech-dispatcher', ...FLAGS] });
+  t.after(() => own.close());
+  const page = await (await own.newContext(LAPTOP)).newPage();
+  await page.goto(PAGE_URL);
+  await page.waitForSelector('#stare-nucleu[data-gata="da"]');
+  await page.waitForFunction(() => speechSynthesis.getVoices().some((v) => /^ro/i.test(v.lang)), null, { timeout: 10000 });
+  await openWays(page);
+  await solve(page);
+  await page.check('#mod-urmarire');
+  await page.check('#voce');
+  assert.equal(await page.isChecked('#voce'), true);
+  assert.equal(await page.isHidden('#voce-nota'), true);
+});
+
 // ---- names -------------------------------------------------------------------------
 
 const AXE = require.resolve('axe-core/axe.min.js');
