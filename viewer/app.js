@@ -36,6 +36,7 @@
     root.QaroFollowMend.create(model, follow);
     root.QaroFollowVoice.create(model, follow);
     root.QaroFollowProgress.create(model, entry, solver.solve, cube);
+    root.QaroFollowCheck.create(model, core);
     root.QaroEntryChoice.attach(document.getElementById('cai'));
     root.QaroRovingList.attach(document.getElementById('mutari'));
     root.QaroRovingList.attach(document.getElementById('pasi'));

@@ -399,3 +399,61 @@ test('a Rezolv.htm picked after a solve in follow mode takes the old solution\'s
   assert.doesNotMatch(await page.textContent('#anunt'), new RegExp(`din ${old.total}\\b`));
   assert.equal(await page.isHidden('#descarcari'), true);
 });
+
+// ---- checking a face -------------------------------------------------------------
+
+// Sticker colours as a phone might photograph them, letter by letter.
+const PHOTO_RGB = { V: [0, 150, 80], B: [0, 70, 170], R: [200, 30, 40], A: [235, 235, 230], P: [250, 110, 20], G: [245, 210, 40] };
+
+// A photo of a face filling the picture: nine stickers on a black body.
+async function facePhoto(page, letters) {
+  const png = await page.evaluate(async ([rows, rgb]) => {
+    const canvas = new OffscreenCanvas(330, 330);
+    const ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#111';
+    ctx.fillRect(0, 0, 330, 330);
+    rows.forEach((letter, i) => {
+      ctx.fillStyle = `rgb(${rgb[letter].join(',')})`;
+      ctx.fillRect(12 + (i % 3) * 104, 12 + Math.floor(i / 3) * 104, 96, 96);
+    });
+    const bytes = new Uint8Array(await (await canvas.convertToBlob({ type: 'image/png' })).arrayBuffer());
+    let out = '';
+    for (const b of bytes) out += String.fromCharCode(b);
+    return out;
+  }, [letters, PHOTO_RGB]);
+  return { name: 'fata.png', mimeType: 'image/png', buffer: Buffer.from(png, 'latin1') };
+}
+
+// [the sub-step picked, whose start ends the one before, the face it worked]
+const CHECKS = [['I.c', 'F'], ['III.b', 'B']];
+
+for (const [step, face] of CHECKS) {
+  test(`"Verifică fața" before ${step}: a face as expected is all right, a sticker out of place is named`, async (t) => {
+    const page = await open(t);
+    const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), net.scramble(61, 25));
+    await solveGrid(page, grid);
+    await page.check('#mod-urmarire');
+    assert.equal(await page.isHidden('#verifica'), true, 'nothing to check before a sub-step ends');
+    await page.click(`#pasi button[data-pas="${step}"]`);
+    const reached = await index(page);
+    assert.equal(await page.isVisible('#verifica'), true, 'offered where the sub-step before ends');
+    const tokens = await page.$$eval('#mutari li', (l) => l.map((x) => x.dataset.mutare));
+    const now = net.applyMoves(grid, tokens.slice(0, reached).map(replay.notation));
+    // A picture of a face is the face as the net draws it, row by row.
+    const seen = net.FACE_CELLS.filter((c) => c.face === face).sort((a, b) => a.r - b.r || a.c - b.c)
+      .map((c) => now[c.r - 1][c.c - 1]);
+    await page.setInputFiles('#verifica-foto', await facePhoto(page, seen));
+    await page.waitForSelector('#verifica-rezultat', { state: 'visible' });
+    assert.equal(await page.textContent('#verifica-rezultat'), 'Totul e bine: fața arată cum trebuie.');
+    const wrong = seen.slice();
+    wrong[5] = seen[5] === 'G' ? 'A' : 'G';
+    await page.setInputFiles('#verifica-foto', await facePhoto(page, wrong));
+    await page.waitForFunction(() => document.getElementById('verifica-rezultat').textContent.startsWith('Pătrățele'));
+    const said = await page.textContent('#verifica-rezultat');
+    assert.match(said, /^Pătrățele care par să difere: rândul 2, coloana 3 \(trebuie [a-zăîșțâ]+, pare [a-zăîșțâ]+\)\./);
+    assert.equal(await page.isVisible('#indreptare'), true, 'the way back is offered');
+    await page.keyboard.press('PageDown');
+    await settled(page, reached + 1);
+    assert.equal(await page.isHidden('#verifica'), true, 'offered only at a sub-step\'s end');
+  });
+}
