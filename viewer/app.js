@@ -49,7 +49,8 @@
     status.setAttribute('data-gata', 'da');
   }
 
-  root.QaroBridge.start(root.QaroCore).then(join).catch(function (e) {
+  // A core that is missing or fails to start is said, never waited for.
+  Promise.resolve().then(function () { return root.QaroBridge.start(root.QaroCore); }).then(join).catch(function (e) {
     status.textContent = 'Programul nu a putut porni în acest browser: ' + e;
     status.setAttribute('data-gata', 'nu');
   });

@@ -84,3 +84,14 @@ test('the cube entered follows the net: a scramble, then a painted sticker', asy
   // The painted net is coloured by the same codes.
   assert.equal(await page.getAttribute('#net-pictat [data-rand="1"][data-coloana="4"]', 'data-cod'), net.colourCode('G'));
 });
+
+test('a program that cannot be loaded is said, and the page never says it is ready', async (t) => {
+  const context = await browser.browser.newContext(SCREENS[0]);
+  t.after(() => context.close());
+  await context.route(/qaro-core\.js$/, (route) => route.abort());
+  const page = await context.newPage();
+  await page.goto(require('./support/browser.js').PAGE_URL);
+  await page.waitForFunction(() => /nu a putut porni/.test(document.getElementById('stare-nucleu').textContent));
+  assert.equal(await page.getAttribute('#stare-nucleu', 'data-gata'), 'nu');
+  assert.doesNotMatch(await page.textContent('#stare-nucleu'), /gata|NaN/);
+});
