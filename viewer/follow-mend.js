@@ -12,9 +12,7 @@
   // the asked move: the wrong turn undone, the skipped move made, the
   // doubled one undone.
   function mendOf(facts, slip) {
-    if (slip.kind === 'instead') return [facts.inverse[slip.token]];
-    if (slip.kind === 'skipped') return [slip.token];
-    return [facts.inverse[slip.token]];
+    return slip.kind === 'skipped' ? [slip.token] : [facts.inverse[slip.token]];
   }
 
   function create(model, follow) {

@@ -1,6 +1,6 @@
 // A list of buttons as one Tab stop: the arrow keys, Home and End move
 // between its buttons, and Tab comes back to the one last focused (the
-// first, once the list is made again). The list's items may be made again at any time.
+// first, once the list is made again, which it may be at any time).
 (function (root) {
   'use strict';
 

@@ -66,8 +66,9 @@ async function reportSlip(page, choose) {
 }
 
 // Follows to the end. slips maps a move number (from 1) to the slip made
-// there; returns the tests' cube at the end and what was off screen.
-async function follow(page, grid, slips = {}, watchScreen = false) {
+// there; returns the tests' cube at the end and what was off screen at a
+// move of the solution.
+async function follow(page, grid, slips = {}) {
   let cube = grid;
   let index = 0;
   let turn = 0;
@@ -78,7 +79,7 @@ async function follow(page, grid, slips = {}, watchScreen = false) {
     assert.equal(card.visible, true, 'the card stays');
     if (card.done) break;
     assert.equal(card.words, words(card.notation), `the words of ${card.notation}`);
-    if (watchScreen && !card.mending) hidden.push(...(await offScreen(page)).map((s) => `move ${index + 1}: ${s}`));
+    if (!card.mending) hidden.push(...(await offScreen(page)).map((s) => `move ${index + 1}: ${s}`));
     if (pending && !card.mending) {
       // The slip is told on the card of the next move.
       await reportSlip(page, pending);
@@ -131,7 +132,7 @@ for (const c of CUBES) {
     const slips = { ...c.slips };
     for (const k of Object.keys(slips)) if (Number(k) >= total) delete slips[k];
     assert.equal(Object.keys(slips).length, planted, 'every slip falls inside the solution');
-    const { cube, hidden } = await follow(page, grid, slips, planted === 0);
+    const { cube, hidden } = await follow(page, grid, slips);
     assert.deepEqual(slips, {}, 'every slip was made');
     assert.deepEqual(hidden, [], 'nothing the person needs leaves the screen');
     assert.equal(isSolved(cube), true, 'the cube in hand ends solved');
@@ -156,6 +157,7 @@ test('a slip not known: the cube read again is solved from where it stands, sayi
   await settled(page, 0);
   assert.equal(await page.isChecked('#mod-urmarire'), true, 'following goes on');
   assert.match(await page.textContent('#stau-deja'), /^Stau deja la locul lor: I\.a, I\.b, I\.c\b/);
-  const { cube: end } = await follow(page, cube);
+  const { cube: end, hidden } = await follow(page, cube);
+  assert.deepEqual(hidden, []);
   assert.equal(isSolved(end), true);
 });
