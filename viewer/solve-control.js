@@ -131,7 +131,9 @@
       el.showInput.textContent = state.preparing ? 'Ascundeți intrarea și urmăriți cubul' : 'Schimbați cubul sau alegeți o pagină';
     });
 
+    // Named by the core's facts, so shown once they are there.
     el.input.textContent = 'Descarcă ' + facts.files.input;
+    el.input.hidden = false;
     el.input.addEventListener('click', function () {
       if (!model.get().blocked) download(facts.files.input, entry.bytes());
     });
