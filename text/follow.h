@@ -28,11 +28,10 @@ inline constexpr std::string_view kCounterClockwiseMove =
     "{1}, în sens invers acelor de ceasornic privind {1}";
 inline constexpr std::string_view kHalfMove = "{1}, o jumătate de tură, în oricare sens";
 
-// The colours as a centre is named by them ("centrul verde"), in the order
-// of the applet codes a to f (V B R A P G), then the word for any other
-// letter, which the page draws grey.
-inline constexpr std::string_view kColourWords[] = {"verde", "albastru", "roșu", "alb",
-                                                   "portocaliu", "galben", "gri"};
+// How to hold the real cube before the first move, for the whole solution:
+// {1} the front centre's colour, {2} the up centre's.
+inline constexpr std::string_view kHoldAtStart =
+    "Țineți cubul cu centrul {1} spre dumneavoastră și centrul {2} în sus, tot timpul; mutările se citesc așa.";
 
 // The real cube stays as it was held while the view on the page turns: {1}
 // the front centre's colour, {2} the up centre's.

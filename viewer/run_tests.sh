@@ -31,5 +31,9 @@ node --test \
   test/follow.test.js \
   test/smart-follow.test.js \
   test/smart-cube.test.js \
+  test/page-facts.test.js \
+  test/first-screen.test.js \
+  test/literal-follow.test.js \
+  test/guide.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null

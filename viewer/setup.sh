@@ -31,6 +31,6 @@ if ! command -v emcc >/dev/null; then
   apt_install emscripten node-acorn
 fi
 
-if [ ! -d node_modules/playwright-core ]; then
+if [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/axe-core ]; then
   npm ci --no-audit --no-fund
 fi

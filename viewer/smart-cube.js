@@ -58,6 +58,9 @@
       el.conecteaza.hidden = true;
       el.fara.hidden = false;
       el.fara.textContent = texts['fara-bluetooth'];
+      // Said once, before solving: in the follow card it would only take
+      // the room of the sub-step's text on a small phone.
+      document.getElementById('cub-panou').classList.add('fara-bluetooth');
     } else {
       el.conecteaza.addEventListener('click', choose);
     }

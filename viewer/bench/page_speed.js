@@ -84,6 +84,7 @@ async function main() {
     await page.waitForFunction(() => window.qaroReadyDrawnAt !== undefined);
     ready.push(await page.evaluate(() => window.qaroReadyAt));
     readyDrawn.push(await page.evaluate(() => window.qaroReadyDrawnAt));
+    await page.click('#alege-amestec');
     await page.fill('#amestec', SCRAMBLE);
     await page.click('#aplica-amestec');
     await page.waitForTimeout(PAUSE_MS);
@@ -111,6 +112,7 @@ async function main() {
     await (await hurried.context().newCDPSession(hurried)).send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
     await hurried.goto(PAGE);
     await hurried.waitForFunction(() => document.getElementById('stare-nucleu').dataset.gata === 'da');
+    await hurried.click('#alege-amestec');
     await hurried.fill('#amestec', SCRAMBLE);
     solveHurried.push(await solveToFrame(hurried, true));
     await hurried.close();

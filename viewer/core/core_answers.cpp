@@ -13,8 +13,11 @@
 #include "solver/run.h"
 #include "solver/steps.h"
 #include "solver/run_diagnosis.h"
+#include "text/follow.h"
 #include "text/stops.h"
+#include "text/tutor.h"
 #include "viewer/core/byte_json.h"
+#include "viewer/core/page_facts.h"
 #include "solver/net_check.h"
 #include "net/net_layout.h"
 #include "viewer/core/move_words.h"
@@ -124,13 +127,8 @@ std::string MadeNetAnswer(const MadeNet& made) {
   return out;
 }
 
-const char* KindName(ImpossiblePiece::Kind kind) {
-  switch (kind) {
-    case ImpossiblePiece::Kind::kUnknown: return "necunoscuta";
-    case ImpossiblePiece::Kind::kTwice: return "dubla";
-    case ImpossiblePiece::Kind::kMirrored: return "oglinda";
-  }
-  return "";
+std::string_view KindName(ImpossiblePiece::Kind kind) {
+  return text::kPieceWords[static_cast<int>(kind)].kind;
 }
 
 void AppendPieces(std::string& out, const NetCheck& check) {
@@ -186,8 +184,10 @@ std::string RunAnswer(std::string_view input, const MemoryRun& run, const StepRe
   AppendSteps(out, steps);
   out.push_back(',');
   AppendPlaces(out, "faulty_places", "faulty", run.outcome.faulty);
+  out.append(",\"hold_start\":");
+  AppendJsonText(out, HoldSentence(input, text::kHoldAtStart));
   out.append(",\"hold\":");
-  AppendJsonText(out, HoldSentence(input));
+  AppendJsonText(out, HoldSentence(input, text::kHoldSentence));
   out.push_back('}');
   return out;
 }
@@ -200,6 +200,7 @@ std::string NetCheckAnswer(std::string_view input) {
   for (const auto& row : grid) rows.append(row.data(), row.size());
   std::string out = "{";
   AppendJsonField(out, "grid", rows);
+  AppendCellCodes(out, rows);
   out.append(",\"counts\":[");
   for (std::size_t i = 0; i < check.counts.size(); ++i) {
     if (i > 0) out.push_back(',');

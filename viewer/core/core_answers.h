@@ -38,7 +38,7 @@ std::string SolveAnswer(std::string_view input);
 std::string RunAnswer(std::string_view input, const MemoryRun& run, const StepRecorder& steps);
 
 // The checks of a net while it is being painted: {grid (nine rows of twelve
-// bytes as read), counts (per palette letter), others, stop, message,
+// bytes as read), codes (the applet code of each grid cell), counts (per palette letter), others, stop, message,
 // meaning (as in the run's answer, all empty unless the run stops in Pas
 // 0), pieces: [{place, kind, cells}]}. A piece's kind is "necunoscuta"
 // (colours of no piece), "dubla" (every place holding the colours of one

@@ -228,8 +228,11 @@ TEST(SolveAnswerTest, SaysHowTheRealCubeStaysHeldInTheNetsColours) {
   std::string net = made["net"].text;
   // Blue in front and red on top: the letters of two faces exchanged.
   for (char& c : net) c = c == 'V' ? 'B' : c == 'B' ? 'V' : c == 'A' ? 'R' : c == 'R' ? 'A' : c;
-  EXPECT_EQ(Read(SolveAnswer(net))["hold"].utf8,
+  const JsonValue answer = Read(SolveAnswer(net));
+  EXPECT_EQ(answer["hold"].utf8,
             "Țineți cubul adevărat ca până acum: centrul albastru spre dumneavoastră, centrul roșu sus.");
+  EXPECT_EQ(answer["hold_start"].utf8,
+            "Țineți cubul cu centrul albastru spre dumneavoastră și centrul roșu în sus, tot timpul; mutările se citesc așa.");
 }
 
 // The page lays the 54 face cells on the cube from this; a cell named twice

@@ -7,6 +7,7 @@
 #include "scan/scan_order.h"
 #include "text/fill.h"
 #include "text/follow.h"
+#include "text/tutor.h"
 #include "viewer/core/byte_json.h"
 #include "viewer/core/turn_answers.h"
 
@@ -32,7 +33,7 @@ std::optional<NetGrid> GridAfter(std::string_view net, std::string_view moves) {
   return grid;
 }
 
-std::string_view ColourWord(char letter) { return text::kColourWords[ColourCode(letter) - 'a']; }
+std::string_view ColourWord(char letter) { return text::kColourWords[ColourCode(letter) - 'a'].word; }
 
 struct Difference {
   int index;  // in the face's picture, row by row from 0

@@ -7,6 +7,7 @@
 #include "net/net_layout.h"
 #include "text/fill.h"
 #include "text/follow.h"
+#include "text/tutor.h"
 
 namespace qaro {
 
@@ -19,7 +20,7 @@ static_assert(std::size(text::kColourWords) == kNoColourCode - 'a' + 1,
 std::string_view CentreColour(const NetGrid& grid, Position place) {
   const NetCell cell = PlaceCells(place).front();
   const char code = ColourCode(grid[cell.first - 1][cell.second - 1]);
-  return text::kColourWords[code - 'a'];
+  return text::kColourWords[code - 'a'].word;
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ std::string MoveWords(char face, int quarters) {
   return {};
 }
 
-std::string HoldSentence(std::string_view net) {
+std::string HoldSentence(std::string_view net, std::string_view pattern) {
   const NetGrid grid = ParseNet(net);
-  return text::Fill(text::kHoldSentence, {CentreColour(grid, PositionNamed("F")),
+  return text::Fill(pattern, {CentreColour(grid, PositionNamed("F")),
                                           CentreColour(grid, PositionNamed("U"))});
 }
 

@@ -16,8 +16,9 @@ namespace qaro {
 std::string MoveWords(char face, int quarters);
 
 // The hold sentence of a net (the bytes of CUBE_IN.TXT): its front and up
-// centres named by their colours.
-std::string HoldSentence(std::string_view net);
+// centres named by their colours, filled into pattern (the sentence at the
+// start, or the one said when the view turns).
+std::string HoldSentence(std::string_view net, std::string_view pattern);
 
 }  // namespace qaro
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/net_maker.h"
+#include "text/follow.h"
 
 namespace qaro {
 namespace {
@@ -35,17 +36,17 @@ TEST(MoveWordsTest, TheHoldSentenceNamesTheNetsFrontAndUpCentres) {
   for (const auto& c : cases) {
     const MadeNet net = NetFromScramble("R U F", c.letters);
     ASSERT_TRUE(net.ok()) << c.letters;
-    EXPECT_EQ(HoldSentence(net.value()), c.sentence) << c.letters;
+    EXPECT_EQ(HoldSentence(net.value(), text::kHoldSentence), c.sentence) << c.letters;
     std::string lower = net.value();
     for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-    EXPECT_EQ(HoldSentence(lower), c.sentence) << c.letters;
+    EXPECT_EQ(HoldSentence(lower, text::kHoldSentence), c.sentence) << c.letters;
   }
 }
 
 TEST(MoveWordsTest, ACentreOfNoColourIsNamedAsThePageDrawsIt) {
   std::string net = NetFromScramble("").value();
   net[4 * 14 + 4] = 'X';  // the front centre: row 5, column 5
-  EXPECT_EQ(HoldSentence(net),
+  EXPECT_EQ(HoldSentence(net, text::kHoldSentence),
             "Țineți cubul adevărat ca până acum: centrul gri spre dumneavoastră, centrul alb sus.");
 }
 

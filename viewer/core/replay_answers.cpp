@@ -4,6 +4,7 @@
 
 #include "viewer/core/byte_json.h"
 #include "viewer/core/move_words.h"
+#include "viewer/core/page_facts.h"
 #include "viewer/core/page_reading.h"
 #include "viewer/core/turn_answers.h"
 
@@ -51,7 +52,9 @@ std::string ReplayFactsAnswer() {
     AppendJsonField(out, "report", row.text_token.substr(0, row.text_token.find(' ')));
     out.push_back('}');
   }
-  out.append("}}");
+  out.push_back('}');
+  AppendPageFacts(out);
+  out.push_back('}');
   return out;
 }
 

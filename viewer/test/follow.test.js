@@ -10,8 +10,9 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const net = require('./support/net.js');
 const replay = require('./support/replay.js');
+const follow = require('./support/follow.js');
 const { UNSOLVABLE } = require('./support/cases.js');
-const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, downloaded, settled, press } = require('./support/browser.js');
+const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, openWays, downloaded, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
@@ -31,6 +32,7 @@ async function openOn(t, screen = { viewport: { width: 1100, height: 820 } }, ur
   const page = await openInContext(browser.browser, t, options, url);
   await page.waitForSelector('#stare-nucleu[data-gata="da"]');
   await setDuration(page, 0);
+  await openWays(page);
   return page;
 }
 
@@ -206,11 +208,7 @@ test('the back face is drawn beside the cube as seen from behind', async (t) => 
 });
 
 // What a move means in words, as the tests say it.
-const FACE_WORDS = { F: 'fața din față', B: 'fața din spate', R: 'fața din dreapta', L: 'fața din stânga', U: 'fața de sus', D: 'fața de jos' };
-function words(token) {
-  const face = FACE_WORDS[token[0]];
-  return face + (token[1] === '1' ? ', în sensul acelor de ceasornic' : ', în sens invers acelor de ceasornic') + ' privind ' + face;
-}
+function words(token) { return follow.words(replay.notation(token)); }
 
 for (const way of ['Space', 'tap']) {
   test(`follow mode: one move at a time, large and in words, advanced by ${way}`, async (t) => {

@@ -63,10 +63,13 @@ const otherFace = (move) => ({ U: 'F', F: 'R', R: 'D', D: 'B', B: 'L', L: 'U' })
 
 test('without Bluetooth one line says why and points to tapping', async (t) => {
   const page = await openPage(plain, t);
-  await solveAndFollow(page);
   assert.equal(await page.isHidden('#cub-conecteaza'), true);
   assert.equal(await page.textContent('#cub-fara'), TEXTS.noBluetooth);
   assert.equal(await page.isVisible('#cub-fara'), true);
+  // Said before solving; the follow card keeps its room for the move.
+  await solveAndFollow(page);
+  assert.equal(await page.isVisible('#cub-fara'), false);
+  assert.equal(await page.isVisible('#urmarire-mutare'), true);
 });
 
 test('a cube not found leaves the page as it was and says what to do', async (t) => {

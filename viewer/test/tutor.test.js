@@ -203,14 +203,19 @@ test('a painted piece that no cube has is named while painting', async (t) => {
 
 test('a wrong scramble token gets the core\'s message naming it and its place, and the net stays', async (t) => {
   const page = await openTutor(t);
-  const before = (await downloaded(page, '#descarca-intrare')).bytes;
+  const cells = () => page.$$eval('#net-pictat .celula', (l) => l.map((x) => x.dataset.litera).join(''));
+  const before = await cells();
   for (const [scramble, token, place] of [['R U X', '"X"', 'mutarea 3'], ["R U2 Q'", `"Q'"`, 'mutarea 3']]) {
     await page.fill('#amestec', scramble);
     await page.press('#amestec', 'Enter');
     await page.waitForSelector('#amestec-eroare', { state: 'visible' });
     const message = await text(page, '#amestec-eroare');
     assert.ok(message.includes(token) && message.includes(place), message);
-    assert.equal((await downloaded(page, '#descarca-intrare')).bytes, before);
+    assert.equal(await cells(), before, 'the painted net stays');
+    // The refused scramble stands for the cube meant: the old one is
+    // neither downloaded nor linked as if it were that one.
+    assert.equal(await page.isDisabled('#descarca-intrare'), true);
+    assert.equal(await page.inputValue('#legatura'), '');
   }
 });
 

@@ -10,7 +10,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
-const { FLAGS, chromiumPath, PAGE_URL } = require('./browser.js');
+const { FLAGS, chromiumPath, PAGE_URL, openWays } = require('./browser.js');
 
 const CCCD = '00002902-0000-1000-8000-00805f9b34fb';
 
@@ -135,7 +135,7 @@ async function openWithBluetooth(shared, t, pick) {
     }
   });
   await page.goto(PAGE_URL);
-  await page.waitForSelector('#stare-nucleu[data-gata="da"]');
+  await openWays(page);
   await page.$eval('#durata', (el) => { el.value = '0'; el.dispatchEvent(new Event('input')); });
   return page;
 }

@@ -92,8 +92,15 @@ async function downloaded(page, button) {
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path(), 'latin1') };
 }
 
-// Opens the page from disk; the test fails on any script error or request
-// that leaves the disk.
+// Opens each of the ways to enter a cube (scan, paint, scramble, file or
+// link), as a person who chose them all would, once the page is ready.
+async function openWays(page) {
+  await page.waitForSelector('#stare-nucleu[data-gata="da"]');
+  for (const way of await page.$$('#cai button[aria-expanded="false"]')) await way.click();
+}
+
+// Opens the page from disk, every way to enter a cube open; the test fails
+// on any script error or request that leaves the disk.
 async function openPage(shared, t) {
   const page = await shared.context.newPage();
   const problems = [];
@@ -106,6 +113,7 @@ async function openPage(shared, t) {
   });
   await page.goto(PAGE_URL);
   await setDuration(page, FAST_MS);
+  await openWays(page);
   return page;
 }
 
@@ -128,5 +136,5 @@ async function press(page, n) {
 }
 
 module.exports = {
-  PAGE_URL, DEFAULT_LETTERS, FLAGS, chromiumPath, useBrowser, writeScratch, setDuration, openInContext, downloaded, openPage, cubeInfo, settled, press,
+  PAGE_URL, DEFAULT_LETTERS, FLAGS, chromiumPath, useBrowser, writeScratch, setDuration, openInContext, openWays, downloaded, openPage, cubeInfo, settled, press,
 };

@@ -9,7 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
-const { FLAGS, chromiumPath, openInContext, downloaded } = require('./browser.js');
+const { FLAGS, chromiumPath, openInContext, openWays, downloaded } = require('./browser.js');
 
 const NET_BIN = process.env.QARO_NET_BIN || '';
 const RENDER_BIN = process.env.QARO_SCAN_RENDER || '';
@@ -85,6 +85,7 @@ async function launch({ video = null, allow = true, device = true } = {}) {
 // script error or request that leaves the disk.
 async function openScanner(browser, t, options = {}) {
   const page = await openInContext(browser, t, { viewport: { width: 1100, height: 900 }, ...options });
+  await openWays(page);
   await page.waitForSelector('#scaner[data-gata="da"]');
   return page;
 }

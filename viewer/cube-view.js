@@ -1,0 +1,64 @@
+// The cube beside the explanation, drawn by the replay from the model: the
+// solution's page loaded or taken away, the view turned to the face of the
+// sub-step whose move comes next (before that move, never after), the piece
+// of the sub-step shown and, after a stop, the faulty pieces marked. The
+// replay's position and its own page loads come back into the model.
+(function (root) {
+  'use strict';
+
+  function create(model, V) {
+    var facts = model.facts;
+    var pageName = facts.files.outputs[1];
+    var faced = null;
+    // Whether the replay holds the page of the model's solution.
+    var loaded = false;
+
+    model.watch(['solution'], function (state) {
+      faced = null;
+      var s = state.solution;
+      if (s !== null && s.answer.files[pageName] !== undefined) {
+        V.loadSolved(s.answer.files[pageName]);
+        loaded = true;
+      } else if (loaded) {
+        V.unload();
+        loaded = false;
+      }
+    });
+    model.watch(['picked'], function (state) {
+      if (state.picked !== null && state.solution !== null) V.jumpTo(state.solution.walk.firstMove[state.picked]);
+    });
+    model.watch(['solution', 'position', 'picked'], function (state) {
+      var s = state.solution;
+      if (s === null || s.walk.steps.length === 0) {
+        V.highlight([]);
+        V.markFaulty([]);
+        return;
+      }
+      var p = state.position;
+      var walk = s.walk;
+      var step = walk.steps[root.QaroWalk.stepAt(walk, p.index, p.animating, state.picked)];
+      var ahead = walk.steps[root.QaroWalk.viewStep(walk, p.animating !== null ? p.animating : p.index)];
+      if (ahead.focus && ahead.focus !== faced) V.face(ahead.focus);
+      faced = ahead.focus || faced;
+      V.highlight(step.piece || []);
+      V.markFaulty(s.answer.faulty || []);
+    });
+
+    V.watch(function (index, animating, codes) {
+      var state = model.get();
+      // The picked sub-step holds only while the cube stands at its first move.
+      var picked = state.picked !== null && state.solution !== null && animating === null &&
+        index === state.solution.walk.firstMove[state.picked] ? state.picked : null;
+      model.set({ position: { index: index, animating: animating, codes: codes }, picked: picked });
+    });
+    V.watchLoads(function (ok, fromSolve) {
+      if (fromSolve || !ok) return;
+      // A page picked from the disk takes the place of any solution.
+      loaded = false;
+      model.set({ solution: null, position: { index: 0, animating: null, codes: null }, picked: null, mend: null,
+        following: true, preparing: false });
+    });
+  }
+
+  root.QaroCubeView = { create: create };
+})(this);

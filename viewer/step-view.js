@@ -1,0 +1,108 @@
+// The sub-step beside the cube: its first sentence, the report's text with
+// the move just made marked, the list of sub-steps (one picked jumps to its
+// first move) and, for a screen reader, the move just made. Drawn from the
+// solution and the position alone.
+(function (root) {
+  'use strict';
+
+  function $(id) { return document.getElementById(id); }
+
+  function make(tag, className, text) {
+    var node = document.createElement(tag);
+    if (className) node.className = className;
+    if (text !== undefined) node.textContent = text;
+    return node;
+  }
+
+  function create(model) {
+    var turns = model.facts.turns;
+    var walkOf = root.QaroWalk;
+    var el = { explanation: $('explicatie'), title: $('pas-titlu'), text: $('pas-text'), steps: $('pasi'), announce: $('anunt') };
+    var lastStep = -1;
+
+    function listSteps(walk) {
+      el.steps.textContent = '';
+      walk.steps.forEach(function (step, k) {
+        var item = make('li');
+        var button = make('button', 'pas', step.name + (step.heading ? ' –' + step.heading.replace(/^\s*\S+:/, '') : ''));
+        button.type = 'button';
+        button.setAttribute('data-pas', step.name);
+        button.addEventListener('click', function () { model.set({ picked: k }); });
+        item.appendChild(button);
+        el.steps.appendChild(item);
+      });
+    }
+
+    // The marked move stays in sight inside the sub-step's text; the text
+    // opens at its top for a new sub-step. Read in the next frame, so that
+    // no change waits for a layout.
+    var scrollPending = null;
+    function scrollText(newStep) {
+      if (scrollPending !== null) {
+        scrollPending = scrollPending || newStep;
+        return;
+      }
+      scrollPending = newStep;
+      requestAnimationFrame(function () {
+        var marked = el.text.querySelector('.marcata');
+        if (marked) el.text.scrollTop = Math.max(0, marked.offsetTop - 40);
+        else if (scrollPending) el.text.scrollTop = 0;
+        scrollPending = null;
+      });
+    }
+
+    function drawText(walk, k, marked) {
+      var step = walk.steps[k];
+      el.title.textContent = walkOf.heading(step);
+      el.text.textContent = '';
+      var at = 0;
+      step.moves.forEach(function (move, i) {
+        var global = walk.firstMove[k] + i;
+        el.text.appendChild(document.createTextNode(step.text.slice(at, move[1])));
+        var turn = turns[move[0]];
+        var span = make('span', 'mutare-text' + (global === marked ? ' marcata' : ''), turn.notation);
+        span.setAttribute('data-mutare', String(global + 1));
+        el.text.appendChild(span);
+        at = move[1] + turn.report.length;
+      });
+      el.text.appendChild(document.createTextNode(step.text.slice(at)));
+      scrollText(k !== lastStep);
+      var buttons = el.steps.querySelectorAll('button');
+      for (var b = 0; b < buttons.length; b++) {
+        buttons[b].classList.toggle('activ', b === k);
+        if (b === k) buttons[b].setAttribute('aria-current', 'step');
+        else buttons[b].removeAttribute('aria-current');
+      }
+      lastStep = k;
+    }
+
+    function announce(walk, p, k) {
+      if (p.animating !== null) return;
+      var text = 'Mutarea ' + p.index + ' din ' + walk.moveStep.length;
+      var last = walkOf.nextMove(walk, p.index - 1);
+      if (last) text += ': ' + turns[last.token].notation;
+      el.announce.textContent = text + '. ' + walkOf.heading(walk.steps[k]);
+    }
+
+    model.watch(['solution'], function (state) {
+      var s = state.solution;
+      lastStep = -1;
+      el.explanation.hidden = s === null || s.walk.steps.length === 0;
+      listSteps(s === null ? { steps: [] } : s.walk);
+      el.title.textContent = '';
+      el.text.textContent = '';
+      // What was said of a solution goes with it.
+      el.announce.textContent = '';
+    });
+    model.watch(['solution', 'position', 'picked'], function (state) {
+      var s = state.solution;
+      if (s === null || s.walk.steps.length === 0) return;
+      var p = state.position;
+      var k = walkOf.stepAt(s.walk, p.index, p.animating, state.picked);
+      drawText(s.walk, k, p.animating !== null ? p.animating : p.index - 1);
+      announce(s.walk, p, k);
+    });
+  }
+
+  root.QaroStepView = { create: create };
+})(this);
