@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "io/printable.h"
 #include "text/console.h"
 #include "text/fill.h"
 
@@ -18,8 +19,10 @@ namespace {
 // As many links as the system itself follows in one open.
 constexpr int kLinkHops = 40;
 
-// Where a name lands: an existing file by device and inode, or a path that
-// opening for writing would create.
+// Where a name lands: an existing file by device and inode, or the entry
+// that opening for writing would create: its folder by device and inode
+// (any path to the folder, a bind mount of it too, is the same folder) and
+// its last name. A path whose folder is missing is kept as written.
 struct Landing {
   bool exists = false;
   dev_t device = 0;
@@ -28,7 +31,7 @@ struct Landing {
 
   bool operator==(const Landing& other) const {
     if (exists != other.exists) return false;
-    return exists ? device == other.device && inode == other.inode : path == other.path;
+    return device == other.device && inode == other.inode && path == other.path;
   }
 };
 
@@ -47,13 +50,28 @@ std::optional<Landing> LandingOf(const std::string& name) {
   const std::string path = LandingPath(name);
   if (path.empty()) return std::nullopt;
   Landing landing;
-  landing.path = path;
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) {
     landing.exists = true;
-    landing.device = st.st_dev;
-    landing.inode = st.st_ino;
+  } else if (::stat(FolderOf(path).c_str(), &st) == 0) {
+    landing.path = BaseOf(path);
+  } else {
+    landing.path = path;
+    return landing;
   }
+  landing.device = st.st_dev;
+  landing.inode = st.st_ino;
+  return landing;
+}
+
+// Standard output as a landing, when it is a file a name may reach.
+std::optional<Landing> StandardOutputLanding() {
+  struct stat st;
+  if (::fstat(1, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  Landing landing;
+  landing.exists = true;
+  landing.device = st.st_dev;
+  landing.inode = st.st_ino;
   return landing;
 }
 
@@ -80,20 +98,26 @@ std::string LandingPath(const std::string& name) {
 }
 
 std::string SharedFile::Message() const {
-  return text::Fill(text::kSharedFile, {name, same_as});
+  return text::Fill(text::kSharedFile, {Printable(name), Printable(same_as)});
 }
 
-std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) {
-  std::vector<std::pair<Landing, const std::string*>> seen;
-  for (const std::string& name : names) {
-    std::optional<Landing> landing = LandingOf(name);
-    if (!landing) continue;
+std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names,
+                                         WithStandardOutput with_standard_output) {
+  std::vector<std::pair<Landing, std::string>> seen;
+  auto meet = [&seen](std::optional<Landing> landing,
+                      const std::string& name) -> std::optional<SharedFile> {
+    if (!landing) return std::nullopt;
     for (const auto& [earlier, earlier_name] : seen) {
-      if (earlier == *landing) return SharedFile{name, *earlier_name};
+      if (earlier == *landing) return SharedFile{name, earlier_name};
     }
-    seen.emplace_back(std::move(*landing), &name);
+    seen.emplace_back(std::move(*landing), name);
+    return std::nullopt;
+  };
+  for (const std::string& name : names) {
+    if (auto shared = meet(LandingOf(name), name)) return shared;
   }
-  return std::nullopt;
+  if (with_standard_output == WithStandardOutput::kNo) return std::nullopt;
+  return meet(StandardOutputLanding(), std::string(text::kStandardOutputName));
 }
 
 }  // namespace qaro

@@ -138,6 +138,8 @@ Status RealDisk::Create(const std::string& name, ReadBack read_back,
 Status RealDisk::OpenAhead(const std::string& name, int* fd) {
   *fd = OpenForWriting(name, O_CREAT, ReadBack::kNo);
   if (*fd < 0) return Status::IoError(FileOp::kCreate, name, errno);
+  // A second opening ahead replaces the first, which nothing has written.
+  if (auto earlier = ahead_.find(name); earlier != ahead_.end()) ::close(earlier->second);
   ahead_[name] = *fd;
   return Status();
 }

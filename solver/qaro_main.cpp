@@ -1,4 +1,6 @@
 // The qaro program: one run on the files of the current directory.
+#include <optional>
+
 #include "io/file_identity.h"
 #include "io/process_setup.h"
 #include "io/real_disk.h"
@@ -7,6 +9,7 @@
 #include "solver/main.h"
 #include "solver/run.h"
 #include "solver/run_diagnosis.h"
+#include "text/console.h"
 
 int main(int argc, char** argv) {
   qaro::RealConsole console;
@@ -29,12 +32,30 @@ int main(int argc, char** argv) {
     errors.Write(command_line.errors);
     return command_line.exit_code;
   }
-  qaro::RunLock lock = qaro::RunLock::Take(".", errors);
-  if (auto shared = qaro::FindSharedFile({qaro::kInputFileName, qaro::kReportFileName,
-                                          qaro::kPageFileName, qaro::kLogFileName})) {
+  // Standard output that is a file of the run is refused on standard error
+  // alone: a line on it would be written into that file.
+  auto find_shared = [&]() -> std::optional<int> {
+    auto shared = qaro::FindSharedFile(
+        {qaro::kInputFileName, qaro::kReportFileName, qaro::kPageFileName, qaro::kLogFileName},
+        qaro::WithStandardOutput::kYes);
+    if (!shared) return std::nullopt;
+    if (shared->name == qaro::text::kStandardOutputName) {
+      errors.Write(shared->Message() + "\r\n");
+      return 1;
+    }
     return refuse(shared->Message());
-  }
+  };
   qaro::RealDisk disk;
+  qaro::RunLock lock = qaro::RunLock::Take(".", errors);
+  if (lock.folder_unreadable()) {
+    // The report is opened ahead to be locked, so its links must be known
+    // safe first.
+    if (auto refused = find_shared()) return *refused;
+    qaro::Status failed;
+    lock = qaro::RunLock::TakeOnOutput(disk, qaro::kReportFileName, errors, &failed);
+    if (!failed.ok()) return refuse(failed.Message());
+  }
+  if (auto refused = find_shared()) return *refused;
   const qaro::RunOutcome outcome = qaro::Main(disk, console);
   errors.Write(qaro::RunDiagnosis(outcome));
   return outcome.exit_code();
