@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -89,12 +88,7 @@ std::string LandingPath(const std::string& name) {
     const std::string read(target.data(), static_cast<std::size_t>(length));
     path = read.front() == '/' ? read : FolderOf(path) + "/" + read;
   }
-  // Links through other paths (sub/../x, an absolute name of the folder)
-  // meet here: the folder is written as the system resolves it.
-  char folder[PATH_MAX];
-  if (::realpath(FolderOf(path).c_str(), folder) == nullptr) return path;
-  const std::string base = BaseOf(path);
-  return std::string(folder) + (std::string_view(folder) == "/" ? "" : "/") + base;
+  return path;
 }
 
 std::string SharedFile::Message() const {

@@ -37,8 +37,8 @@ std::optional<SharedFile> FindSharedFile(
     WithStandardOutput with_standard_output = WithStandardOutput::kNo);
 
 // The path that opening name lands on: every link followed to its last
-// target, existing or not, with the folder of that target made absolute when
-// it exists. Empty when the links do not end (a loop, or too many).
+// target, existing or not. Empty when the links do not end (a loop, or too
+// many).
 std::string LandingPath(const std::string& name);
 
 }  // namespace qaro
