@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -142,6 +143,18 @@ std::string LineFrom(std::string_view text, size_t start) {
   if (limits.file_size != RLIM_INFINITY) {
     struct rlimit limit = {limits.file_size, limits.file_size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
+  if (limits.stack_size != RLIM_INFINITY) {
+    struct rlimit limit = {limits.stack_size, limits.stack_size};
+    if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(126);
+  }
+  if (limits.umask) umask(*limits.umask);
+  if (limits.user) {
+    const gid_t group = static_cast<gid_t>(*limits.user);
+    if (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
+        setresuid(*limits.user, *limits.user, *limits.user) != 0) {
+      _exit(126);
+    }
   }
   // Whatever this test process does with them, the program must meet both
   // signals as a shell leaves them and deal with them itself.

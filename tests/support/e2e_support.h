@@ -60,6 +60,13 @@ struct RunLimits {
   std::vector<std::string> arguments;
   // When set, the file that standard input reads instead of /dev/null.
   std::string standard_input;
+  // Largest size of the stack (RLIMIT_STACK); unlimited by default.
+  rlim_t stack_size = RLIM_INFINITY;
+  // When set, the file-creation mask the program starts with.
+  std::optional<mode_t> umask;
+  // When set, the user (and group of that number) the program runs as; a
+  // test process that is not root cannot set it.
+  std::optional<uid_t> user;
 };
 
 struct RunResult {
