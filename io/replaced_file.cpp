@@ -15,7 +15,6 @@
 
 #include "io/file_identity.h"
 #include "io/real_disk.h"
-#include "io/whole_file.h"
 
 namespace qaro {
 
@@ -178,6 +177,16 @@ Status Fill(int fd, const std::string& name, std::string_view text, const struct
   return status;
 }
 
+// Writes a FIFO or a device as the shell's > does: a FIFO waits for its
+// reader, who may well start after this program.
+Status WriteInPlace(const std::string& name, std::string_view text) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return Status::IoError(FileOp::kCreate, name, errno);
+  Status status = WriteAll(fd, name, text);
+  if (::close(fd) != 0 && status.ok()) status = Status::IoError(FileOp::kClose, name, errno);
+  return status;
+}
+
 }  // namespace
 
 Status ReplaceWholeFile(const std::string& name, std::string_view text) {
@@ -186,10 +195,7 @@ Status ReplaceWholeFile(const std::string& name, std::string_view text) {
   if (target.empty()) return Status::IoError(FileOp::kCreate, name, ELOOP);
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
-    RealDisk disk;
-    return WriteWholeFile(disk, name, text);
-  }
+  if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(name, text);
   RemoveStaleFresh(target);
   std::string fresh = FolderPart(target) + FreshPrefix(target) + kFreshLetters;
   if (fresh.size() > PATH_MAX) return Status::IoError(FileOp::kCreate, name, ENAMETOOLONG);

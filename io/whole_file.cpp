@@ -26,12 +26,4 @@ Status ReadAll(ReadableFile& file, std::size_t limit, std::string* text) {
   return status;
 }
 
-Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text) {
-  std::unique_ptr<WritableFile> file;
-  Status status = disk.Create(name, ReadBack::kNo, &file);
-  if (status.ok()) status = file->Append(text);
-  if (status.ok()) status = file->Close();
-  return status;
-}
-
 }  // namespace qaro

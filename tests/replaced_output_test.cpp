@@ -14,11 +14,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,6 +183,23 @@ TEST(ReplacedOutputTest, StaleFreshFilesOfAKilledRunAreRemoved) {
   std::set<std::string> expected = kept;
   expected.insert("CUBE_IN.TXT");
   EXPECT_EQ(Listing(dir.path()), expected);
+}
+
+// A FIFO named with -o is written in place and waits for its reader, as
+// the shell's > does: the reader may start after the program.
+TEST(ReplacedOutputTest, AFifoWaitsForAReaderThatComesLater) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("net.fifo").c_str(), 0600), 0) << errno;
+  std::string read;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    read = ReadFile(dir.File("net.fifo"));
+  });
+  const RunResult run = NetTo(dir.path(), "net.fifo");
+  reader.join();
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(read, NetOfR());
+  EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"net.fifo"});
 }
 
 #if defined(__x86_64__)
