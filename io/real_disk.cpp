@@ -113,14 +113,17 @@ bool Empty(int fd) {
 
 RealDisk::~RealDisk() {
   // Files opened ahead and never created were never written to.
-  for (const auto& [name, fd] : ahead_) ::close(fd);
+  for (const auto& [name, ahead] : ahead_) {
+    if (ahead.made) ::unlink(name.c_str());
+    ::close(ahead.fd);
+  }
 }
 
 Status RealDisk::Create(const std::string& name, ReadBack read_back,
                         std::unique_ptr<WritableFile>* file) {
   int fd = -1;
   if (auto ahead = ahead_.find(name); ahead != ahead_.end()) {
-    fd = ahead->second;
+    fd = ahead->second.fd;
     ahead_.erase(ahead);
     if (!Empty(fd)) {
       const int error = errno;
@@ -136,11 +139,16 @@ Status RealDisk::Create(const std::string& name, ReadBack read_back,
 }
 
 Status RealDisk::OpenAhead(const std::string& name, int* fd) {
-  *fd = OpenForWriting(name, O_CREAT, ReadBack::kNo);
+  bool made = true;
+  *fd = OpenForWriting(name, O_CREAT | O_EXCL, ReadBack::kNo);
+  if (*fd < 0 && errno == EEXIST) {
+    made = false;
+    *fd = OpenForWriting(name, O_CREAT, ReadBack::kNo);
+  }
   if (*fd < 0) return Status::IoError(FileOp::kCreate, name, errno);
   // A second opening ahead replaces the first, which nothing has written.
-  if (auto earlier = ahead_.find(name); earlier != ahead_.end()) ::close(earlier->second);
-  ahead_[name] = *fd;
+  if (auto earlier = ahead_.find(name); earlier != ahead_.end()) ::close(earlier->second.fd);
+  ahead_[name] = {*fd, made};
   return Status();
 }
 

@@ -19,6 +19,11 @@ class RealDisk : public Disk {
   RealDisk() = default;
   RealDisk(const RealDisk&) = delete;
   RealDisk& operator=(const RealDisk&) = delete;
+  // Closes the files opened ahead that the run never created, and removes
+  // those that the opening ahead made, so that a run that ends before its
+  // report (no input, a refusal) leaves no empty one. The disk goes while
+  // the run still holds its turn: a run waiting on a removed file looks
+  // again.
   ~RealDisk() override;
 
   Status Create(const std::string& name, ReadBack read_back,
@@ -29,11 +34,15 @@ class RealDisk : public Disk {
   // Opens the named file for writing as Create would, but keeps its bytes,
   // and keeps the descriptor for the Create of that name, which then empties
   // the file instead of opening it again. *fd is the descriptor, still the
-  // disk's.
+  // disk's; a file never created by the run is let go when the disk goes.
   Status OpenAhead(const std::string& name, int* fd);
 
  private:
-  std::map<std::string, int> ahead_;
+  struct Ahead {
+    int fd;
+    bool made;  // the opening ahead created the file
+  };
+  std::map<std::string, Ahead> ahead_;
 };
 
 // Standard output, or the open file descriptor given, such as 2 for standard

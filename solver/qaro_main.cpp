@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
     }
     return refuse(shared->Message());
   };
-  qaro::RealDisk disk;
   qaro::RunLock lock = qaro::RunLock::Take(".", errors);
+  // After the lock, so that it goes first and lets go of what it opened
+  // ahead while the turn is still held.
+  qaro::RealDisk disk;
   if (lock.folder_unreadable()) {
     // The report is opened ahead to be locked, so its links must be known
     // safe first.

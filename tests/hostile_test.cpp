@@ -347,12 +347,15 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
   run.limits.umask = setup.umask;
   if (setup.other_user) run.limits.user = kOtherUser;
   run.processes = setup.processes;
-  const std::string input = ReadFile(run.case_dir + "/CUBE_IN.TXT");
+  // Only a setup that writes the input itself reads it; a case may have none.
+  auto input = [&run] { return ReadFile(run.case_dir + "/CUBE_IN.TXT"); };
   switch (setup.beside) {
     case Beside::kNothing:
       break;
     case Beside::kRenames:
-      run.between = [input](const std::string& dir, int) { RenameOverInput(dir, input); };
+      run.between = [input = input()](const std::string& dir, int) {
+        RenameOverInput(dir, input);
+      };
       break;
     case Beside::kQaroNet:
       run.between = [](const std::string& dir, int) { RewriteWithQaroNet(dir); };
@@ -360,7 +363,7 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
       break;
     case Beside::kFifoInParts:
       run.input_fifo = true;
-      run.alongside = [input](const std::string& dir, const std::atomic<bool>& done) {
+      run.alongside = [input = input()](const std::string& dir, const std::atomic<bool>& done) {
         FeedInParts(dir, input, done);
       };
       break;
@@ -517,6 +520,21 @@ TEST_P(HostileTest, LeavesWhatANormalRunLeaves) {
     CheckLinksKept(outcome, setup);
     if (testing::Test::HasFailure()) break;
   }
+}
+
+// With no input the run ends before its report: where the turn is taken on
+// the report, the report that taking the turn made goes again, and the
+// folder holds what it held.
+TEST(HostileWithoutInput, AFolderWrittenNotReadIsLeftAsItWas) {
+  const qaro::e2e::Setup setup = {.name = "no_input_in_a_folder_written_not_read",
+                                  .outcome = Outcome::kNormal, .processes = 5,
+                                  .other_user = true, .folder_mode = 0300};
+  if (const std::string why = Unavailable(setup); !why.empty()) GTEST_SKIP() << why;
+  const Expected normal = ExpectedOf(CaseDir("io_missing_input"));
+  ASSERT_TRUE(normal.files.empty());
+  CaseOutcome outcome = RunCase(MakeRun(setup, "io_missing_input", normal, nullptr));
+  EXPECT_TRUE(outcome.problems.empty()) << Describe(outcome.problems);
+  EXPECT_TRUE(Listing(outcome.dir->path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
