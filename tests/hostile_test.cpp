@@ -221,7 +221,9 @@ bool IsHead(const std::string& part, const std::string& whole) {
 
 // Why a setup cannot be made by this test process, or "" when it can.
 std::string Unavailable(const Setup& setup) {
-  if (setup.other_user && geteuid() != 0) return "running as another user needs root";
+  if (setup.other_user) {
+    if (std::string why = WhyNotAsUser(kOtherUser); !why.empty()) return why;
+  }
   if (!setup.bind_alias) return "";
   // A mount namespace of this process's own, so that the bind mounts stay
   // out of the machine's: as root, or as a user in a namespace of its own

@@ -107,7 +107,7 @@ TEST(ReplacedOutputTest, LinksThatNeverEndAreRefusedAndKept) {
 // Rewriting another user's file keeps it that user's; a user who may not
 // give a file back to its owner leaves it as it was.
 TEST(ReplacedOutputTest, OwnerAndGroupAreKeptOrTheFileIsLeftAlone) {
-  if (geteuid() != 0) GTEST_SKIP() << "files of another user need root";
+  if (const std::string why = WhyNotAsUser(kOtherUser); !why.empty()) GTEST_SKIP() << why;
   {
     SCOPED_TRACE("root rewrites another user's file");
     TempDir dir;

@@ -363,6 +363,15 @@ TempDir::~TempDir() {
       16, FTW_DEPTH | FTW_PHYS);
 }
 
+std::string WhyNotAsUser(uid_t user) {
+  if (geteuid() != 0) return "running as another user needs root";
+  TempDir probe;
+  if (chown(probe.path().c_str(), user, user) != 0) {
+    return "user " + std::to_string(user) + " cannot own a file here: " + std::strerror(errno);
+  }
+  return "";
+}
+
 RunResult RunQaro(const std::string& binary, const std::string& dir,
                   const RunLimits& limits) {
   return Finish(Start(binary, dir, limits));

@@ -80,6 +80,11 @@ struct RunResult {
   double cpu_seconds = 0;  // user and system time of the run itself
 };
 
+// Why this process cannot give a file to user and run a program as that
+// user (it is not root, or a root whose user namespace does not map the
+// user, as under unshare -r); "" when it can.
+std::string WhyNotAsUser(uid_t user);
+
 // Runs binary in dir with limits' arguments.
 RunResult RunQaro(const std::string& binary, const std::string& dir,
                   const RunLimits& limits);
