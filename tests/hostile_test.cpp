@@ -11,6 +11,7 @@
 // files are compared with those of a normal run on the same input: the
 // case's expected/ files. The setups of timing run for rounds enough that
 // the runs of the program before these setups were mended fail them.
+#include <elf.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <ostream>
 #include <set>
 #include <string>
@@ -219,8 +221,30 @@ bool IsHead(const std::string& part, const std::string& whole) {
   return whole.compare(0, part.size(), part) == 0;
 }
 
+// True when the program at path asks for a program loader (PT_INTERP),
+// which runs before the program and needs a stack of its own.
+bool LinkedDynamically(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  Elf64_Ehdr header;
+  if (bytes.size() < sizeof header) return false;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment;
+    const size_t at = header.e_phoff + static_cast<size_t>(i) * header.e_phentsize;
+    if (at + sizeof segment > bytes.size()) return false;
+    std::memcpy(&segment, bytes.data() + at, sizeof segment);
+    if (segment.p_type == PT_INTERP) return true;
+  }
+  return false;
+}
+
 // Why a setup cannot be made by this test process, or "" when it can.
 std::string Unavailable(const Setup& setup) {
+  // The loader of a program linked as usual (QARO_STATIC off, a sanitizer
+  // build) needs more than the run itself does.
+  if (setup.stack_size != RLIM_INFINITY && LinkedDynamically(QARO_BINARY)) {
+    return "qaro is not linked statically: its loader needs a stack of its own";
+  }
   if (setup.other_user) {
     if (std::string why = WhyNotAsUser(kOtherUser); !why.empty()) return why;
   }
