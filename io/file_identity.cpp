@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <string_view>
 #include <utility>
 
 #include "io/printable.h"

@@ -205,15 +205,16 @@ TEST(ReplacedOutputTest, AFifoWaitsForAReaderThatComesLater) {
 #if defined(__x86_64__)
 
 // Where the traced run is stopped: at the entry of the first call of one of
-// these system calls.
+// these system calls once the fresh file is there (a sanitizer's runtime
+// makes calls of its own before).
 struct StopAt {
   const char* what;
   std::vector<long> calls;
 };
 
 // Starts qaro-net -o name in dir under ptrace, stops it at the entry of the
-// first call of stop.calls, and returns its process id, stopped; -1 when it
-// ended first.
+// first call of stop.calls while dir holds more than the file, and returns
+// its process id, stopped; -1 when it ended first.
 pid_t StartStopped(const std::string& dir, const std::string& name, const StopAt& stop) {
   const pid_t pid = fork();
   if (pid == 0) {
@@ -239,7 +240,7 @@ pid_t StartStopped(const std::string& dir, const std::string& name, const StopAt
     struct user_regs_struct regs;
     ptrace(PTRACE_GETREGS, pid, nullptr, &regs);
     const long call = static_cast<long>(regs.orig_rax);
-    if (entering) {
+    if (entering && Listing(dir).size() > 1) {
       for (long wanted : stop.calls) {
         if (call == wanted) return pid;
       }
