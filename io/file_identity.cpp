@@ -62,10 +62,10 @@ std::optional<Landing> LandingOf(const std::string& name) {
   return landing;
 }
 
-// Standard output as a landing, when it is a file a name may reach.
-std::optional<Landing> StandardOutputLanding() {
+// An open descriptor as a landing, when it is a file a name may reach.
+std::optional<Landing> DescriptorLanding(int fd) {
   struct stat st;
-  if (::fstat(1, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   Landing landing;
   landing.exists = true;
   landing.device = st.st_dev;
@@ -94,23 +94,27 @@ std::string SharedFile::Message() const {
   return text::Fill(text::kSharedFile, {Printable(name), Printable(same_as)});
 }
 
-std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names,
-                                         WithStandardOutput with_standard_output) {
-  std::vector<std::pair<Landing, std::string>> seen;
-  auto meet = [&seen](std::optional<Landing> landing,
-                      const std::string& name) -> std::optional<SharedFile> {
-    if (!landing) return std::nullopt;
-    for (const auto& [earlier, earlier_name] : seen) {
-      if (earlier == *landing) return SharedFile{name, earlier_name};
-    }
-    seen.emplace_back(std::move(*landing), name);
-    return std::nullopt;
-  };
+std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) {
+  std::vector<std::pair<Landing, const std::string*>> seen;
   for (const std::string& name : names) {
-    if (auto shared = meet(LandingOf(name), name)) return shared;
+    std::optional<Landing> landing = LandingOf(name);
+    if (!landing) continue;
+    for (const auto& [earlier, earlier_name] : seen) {
+      if (earlier == *landing) return SharedFile{name, *earlier_name};
+    }
+    seen.emplace_back(std::move(*landing), &name);
   }
-  if (with_standard_output == WithStandardOutput::kNo) return std::nullopt;
-  return meet(StandardOutputLanding(), std::string(text::kStandardOutputName));
+  return std::nullopt;
+}
+
+std::optional<SharedFile> FindSharedStream(const std::vector<std::string>& names, int fd,
+                                           std::string_view stream_name) {
+  const std::optional<Landing> stream = DescriptorLanding(fd);
+  if (!stream) return std::nullopt;
+  for (const std::string& name : names) {
+    if (LandingOf(name) == stream) return SharedFile{std::string(stream_name), name};
+  }
+  return std::nullopt;
 }
 
 }  // namespace qaro

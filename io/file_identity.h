@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qaro {
@@ -22,19 +23,18 @@ struct SharedFile {
   std::string Message() const;
 };
 
-// Whether standard output takes part, after the names: the console text
-// would otherwise be written into a file of the run (qaro > Rezolv.txt).
-enum class WithStandardOutput { kNo, kYes };
-
 // The first name that lands on the same file as a name before it in names:
 // one existing file (device and inode, so hard links count), or one entry
 // that does not exist yet (its folder's device and inode, and its last
 // name). A name whose links cannot be followed to the end is passed over:
-// the run meets it when it opens it. Standard output, when it takes part
-// and is a regular file, comes last, named "<iesirea standard>".
-std::optional<SharedFile> FindSharedFile(
-    const std::vector<std::string>& names,
-    WithStandardOutput with_standard_output = WithStandardOutput::kNo);
+// the run meets it when it opens it.
+std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names);
+
+// The name in names that the open descriptor fd, a standard stream, is the
+// file of, when it is a regular file (qaro > Rezolv.txt): the run's console
+// text would otherwise be written into it. The stream is named stream_name.
+std::optional<SharedFile> FindSharedStream(const std::vector<std::string>& names, int fd,
+                                           std::string_view stream_name);
 
 // The path that opening name lands on: every link followed to its last
 // target, existing or not. Empty when the links do not end (a loop, or too

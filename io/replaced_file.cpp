@@ -20,9 +20,9 @@ namespace qaro {
 
 namespace {
 
-// mkstemp's six letters and the dot before them.
-constexpr std::size_t kFreshTail = 7;
+// mkstemp's six letters, which end the fresh file's name.
 constexpr char kFreshLetters[] = "XXXXXX";
+constexpr std::size_t kFreshLetterCount = sizeof kFreshLetters - 1;
 
 // The signals that end a program from the terminal or by kill's default;
 // the fresh file goes with the program.
@@ -99,7 +99,8 @@ std::string FolderPart(const std::string& target) {
 std::string FreshPrefix(const std::string& target) {
   const std::size_t slash = target.rfind('/');
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  const std::size_t room = NAME_MAX - 1 - kFreshTail;
+  // The leading dot, the dot before the letters and the letters.
+  const std::size_t room = NAME_MAX - 2 - kFreshLetterCount;
   if (base.size() > room) {
     std::size_t cut = room;
     // A UTF-8 character's later bytes are 10xxxxxx.
@@ -124,13 +125,18 @@ void RemoveStaleFresh(const std::string& target) {
   const time_t stale_before = std::time(nullptr) - kStaleFreshSeconds;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + kFreshTail - 1 || name.compare(0, prefix.size(), prefix) != 0) {
+    if (name.size() != prefix.size() + kFreshLetterCount ||
+        name.compare(0, prefix.size(), prefix) != 0) {
       continue;
     }
     bool letters = true;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i) letters = letters && IsFreshLetter(name[i]);
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+      letters = letters && IsFreshLetter(name[i]);
+    }
     struct stat st;
-    if (!letters || ::fstatat(dirfd(listing), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!letters || ::fstatat(dirfd(listing), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      continue;
+    }
     if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < stale_before) {
       ::unlinkat(dirfd(listing), name.c_str(), 0);
     }

@@ -1,5 +1,7 @@
 // The qaro program: one run on the files of the current directory.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "io/file_identity.h"
 #include "io/process_setup.h"
@@ -32,18 +34,20 @@ int main(int argc, char** argv) {
     errors.Write(command_line.errors);
     return command_line.exit_code;
   }
-  // Standard output that is a file of the run is refused on standard error
-  // alone: a line on it would be written into that file.
+  // Two names of one file, or a standard stream that is a file of the
+  // run, refuse the run; the line goes to each stream that is not one of
+  // the run's files, since on one it would be written into that file.
   auto find_shared = [&]() -> std::optional<int> {
-    auto shared = qaro::FindSharedFile(
-        {qaro::kInputFileName, qaro::kReportFileName, qaro::kPageFileName, qaro::kLogFileName},
-        qaro::WithStandardOutput::kYes);
-    if (!shared) return std::nullopt;
-    if (shared->name == qaro::text::kStandardOutputName) {
-      errors.Write(shared->Message() + "\r\n");
-      return 1;
-    }
-    return refuse(shared->Message());
+    const std::vector<std::string> names = {qaro::kInputFileName, qaro::kReportFileName,
+                                            qaro::kPageFileName, qaro::kLogFileName};
+    if (auto shared = qaro::FindSharedFile(names)) return refuse(shared->Message());
+    const auto on_output = qaro::FindSharedStream(names, 1, qaro::text::kStandardOutputName);
+    const auto on_errors = qaro::FindSharedStream(names, 2, qaro::text::kStandardErrorName);
+    if (!on_output && !on_errors) return std::nullopt;
+    const std::string line = (on_output ? *on_output : *on_errors).Message() + "\r\n";
+    if (!on_output) console.Write(line);
+    if (!on_errors) errors.Write(line);
+    return 1;
   };
   qaro::RunLock lock = qaro::RunLock::Take(".", errors);
   // After the lock, so that it goes first and lets go of what it opened

@@ -61,6 +61,7 @@ enum class Outcome {
   kReportOnFull,    // the report fails at its first write; standard error says so
   kReportNoReader,  // the report, a FIFO nobody reads, fails at its opening
   kPageNoReader,    // the page, a FIFO nobody reads, fails at its opening
+  kConsoleInLog,    // everything; the console and standard error go to a log file
 };
 
 // What goes on beside the runs.
@@ -115,8 +116,10 @@ struct Setup {
   // Outputs made FIFOs before the run.
   std::vector<std::string> fifos = {};
   // A name in the folder that standard output is opened on, made empty
-  // first as the shell's > does when it is missing.
+  // first as the shell's > does when it is missing; the same for standard
+  // error, the name of stdout_is making it 2>&1.
   std::string stdout_is = {};
+  std::string stderr_is = {};
 };
 
 void PrintTo(const Setup& setup, std::ostream* out) { *out << setup.name; }
@@ -174,6 +177,14 @@ std::vector<Setup> AllSetups() {
       {.name = "stdout_is_the_input", .outcome = Outcome::kRefused,
        .shared = std::string(test::kStandardOutputName), .same_as = "CUBE_IN.TXT",
        .stdout_is = "CUBE_IN.TXT"},
+      {.name = "stderr_is_the_report", .outcome = Outcome::kRefused,
+       .shared = std::string(test::kStandardErrorName), .same_as = "Rezolv.txt",
+       .stderr_is = "Rezolv.txt"},
+      {.name = "stdout_and_stderr_are_the_page", .outcome = Outcome::kRefused,
+       .shared = std::string(test::kStandardOutputName), .same_as = "Rezolv.htm",
+       .stdout_is = "Rezolv.htm", .stderr_is = "Rezolv.htm"},
+      {.name = "stdout_and_stderr_a_log_of_their_own", .outcome = Outcome::kConsoleInLog,
+       .stdout_is = "qaro.log", .stderr_is = "qaro.log"},
       {.name = "stack_limit_16_kib", .outcome = Outcome::kNormal, .rounds = 20,
        .stack_size = 16 * 1024},
       {.name = "umask_277_another_user", .outcome = Outcome::kNormal, .other_user = true,
@@ -278,8 +289,10 @@ void MakeLinks(const std::string& dir, const Setup& setup) {
   for (const std::string& fifo : setup.fifos) {
     ASSERT_EQ(mkfifo((dir + "/" + fifo).c_str(), 0644), 0) << fifo << ": " << errno;
   }
-  if (!setup.stdout_is.empty() && access((dir + "/" + setup.stdout_is).c_str(), F_OK) != 0) {
-    WriteFile(dir + "/" + setup.stdout_is, "");
+  for (const std::string& stream : {setup.stdout_is, setup.stderr_is}) {
+    if (!stream.empty() && access((dir + "/" + stream).c_str(), F_OK) != 0) {
+      WriteFile(dir + "/" + stream, "");
+    }
   }
   if (!setup.old_output.empty()) WriteFile(dir + "/" + setup.old_output, kOldOutput);
   for (const Link& link : setup.links) {
@@ -350,7 +363,9 @@ struct FifoReader {
       // it ended is read in this round.
       const bool last_round = done;
       ssize_t got;
-      while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+      while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, static_cast<size_t>(got));
+      }
       if (last_round) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -403,11 +418,12 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
   if (!setup.old_output.empty()) run.left_alone.insert(setup.old_output);
   run.left_alone.insert(setup.fifos.begin(), setup.fifos.end());
   if (setup.bind_alias) run.left_alone.insert(kAlias);
-  if (!setup.stdout_is.empty()) {
-    if (setup.stdout_is != "CUBE_IN.TXT") run.left_alone.insert(setup.stdout_is);
-    // Opened by the started program in its folder, as the shell opens it.
-    run.limits.stdout_file = setup.stdout_is;
+  for (const std::string& stream : {setup.stdout_is, setup.stderr_is}) {
+    if (!stream.empty() && stream != "CUBE_IN.TXT") run.left_alone.insert(stream);
   }
+  // Opened by the started program in its folder, as the shell opens them.
+  run.limits.stdout_file = setup.stdout_is;
+  run.limits.stderr_file = setup.stderr_is;
   run.prepare = [setup, reader](const std::string& dir) {
     MakeLinks(dir, setup);
     if (setup.beside == Beside::kReportRead) reader->Open(dir + "/Rezolv.txt");
@@ -428,12 +444,19 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
       expected.errors.reset();
       run.left_alone.insert(std::begin(kOutputs), std::end(kOutputs));
       break;
-    case Outcome::kRefused:
+    case Outcome::kRefused: {
       expected.exit_code = 1;
-      expected.errors = test::SameFileLine(setup.shared, setup.same_as);
-      // A standard output that is a file of the run is not written to.
-      expected.console = setup.stdout_is.empty() ? *expected.errors : "";
+      // A standard stream that is a file of the run is not written to;
+      // one redirected is not captured either.
+      const std::string line = test::SameFileLine(setup.shared, setup.same_as);
+      expected.console = setup.stdout_is.empty() ? line : "";
+      expected.errors = setup.stderr_is.empty() ? line : "";
       expected.files.clear();
+      break;
+    }
+    case Outcome::kConsoleInLog:
+      expected.console = "";
+      expected.errors = "";
       break;
     case Outcome::kReportNoReader:
       expected.exit_code = 1;
@@ -514,13 +537,22 @@ void CheckLinksKept(const CaseOutcome& outcome, const Setup& setup) {
   if (!setup.old_output.empty()) {
     EXPECT_EQ(ReadFile(outcome.dir->File(setup.old_output)), kOldOutput);
   }
-  if (!setup.stdout_is.empty() && setup.stdout_is != "CUBE_IN.TXT") {
-    EXPECT_EQ(ReadFile(outcome.dir->File(setup.stdout_is)), "") << "standard output was written";
-  }
   for (const std::string& fifo : setup.fifos) {
     struct stat st;
     EXPECT_TRUE(lstat(outcome.dir->File(fifo).c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
         << fifo << " is no longer a FIFO";
+  }
+}
+
+// A file that a standard stream was opened on holds what the run said to
+// it: nothing when it is a file of the run.
+void CheckStreamFiles(const CaseOutcome& outcome, const Setup& setup, const Expected& normal) {
+  for (const std::string& stream : {setup.stdout_is, setup.stderr_is}) {
+    if (stream.empty() || stream == "CUBE_IN.TXT") continue;
+    // A log of their own holds what a normal run says, the console first.
+    const std::string said =
+        setup.outcome == Outcome::kConsoleInLog ? *normal.console + *normal.errors : "";
+    EXPECT_EQ(FirstDifference(said, ReadFile(outcome.dir->File(stream))), "") << stream;
   }
 }
 
@@ -544,6 +576,7 @@ TEST_P(HostileTest, LeavesWhatANormalRunLeaves) {
           << "the report as read from its FIFO";
     }
     CheckLinksKept(outcome, setup);
+    CheckStreamFiles(outcome, setup, normal);
     if (testing::Test::HasFailure()) break;
   }
 }

@@ -74,7 +74,9 @@ std::string Shown(const std::string& dir) {
 // refuses them (ELOOP), and every link stays as it was.
 TEST(ReplacedOutputTest, LinksThatNeverEndAreRefusedAndKept) {
   std::vector<std::pair<std::string, std::string>> chain;
-  for (int i = 0; i < 45; ++i) chain.push_back({"l" + std::to_string(i), "l" + std::to_string(i + 1)});
+  for (int i = 0; i < 45; ++i) {
+    chain.push_back({"l" + std::to_string(i), "l" + std::to_string(i + 1)});
+  }
   chain.push_back({"l45", "net.txt"});
   const struct {
     const char* name;
@@ -99,7 +101,9 @@ TEST(ReplacedOutputTest, LinksThatNeverEndAreRefusedAndKept) {
     EXPECT_EQ(run.console, "");
     EXPECT_EQ(run.errors, test::FileFailureLine(named, "creat", ELOOP));
     EXPECT_EQ(Listing(dir.path()), names);
-    for (const auto& [name, target] : c.links) EXPECT_EQ(LinkTarget(dir.File(name)), target) << name;
+    for (const auto& [name, target] : c.links) {
+      EXPECT_EQ(LinkTarget(dir.File(name)), target) << name;
+    }
     EXPECT_EQ(ReadFile(dir.File("net.txt")), kOldText);
   }
 }

@@ -136,6 +136,13 @@ std::string LineFrom(std::string_view text, size_t start) {
     close(file);
   }
   dup2(err, STDERR_FILENO);
+  if (limits.stderr_file == limits.stdout_file && !limits.stderr_file.empty()) {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+  } else if (!limits.stderr_file.empty()) {
+    int file = open(limits.stderr_file.c_str(), O_WRONLY);
+    if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
+    close(file);
+  }
   for (int fd : limits.closed_descriptors) close(fd);
   // Whatever this process was given besides, the program starts with only
   // the descriptors the limits name.

@@ -56,6 +56,9 @@ struct RunLimits {
   // When set, standard output is this file, opened for writing, instead of
   // a pipe; the console is then not captured.
   std::string stdout_file;
+  // The same for standard error; the name of stdout_file makes it a copy of
+  // standard output, as the shell's 2>&1 does.
+  std::string stderr_file;
   // The command line after the program's name; none for a user's plain run.
   std::vector<std::string> arguments;
   // When set, the file that standard input reads instead of /dev/null.
