@@ -94,11 +94,11 @@ void Run::Finish() {
   CopyLog();
   Check(page_file_.Append(MoveListClosing()));
   Check(page_file_.Close());
-  AppendPicture();
+  ReportCheckpoint();
   Check(report_file_.Close());
 }
 
-void Run::AppendPicture() {
+void Run::ReportCheckpoint() {
   // The picture is a stretch of its own, as it always was: the text before
   // it is handed on first, the picture after it in one piece.
   Check(report_file_.Flush());
@@ -163,8 +163,6 @@ char Run::Facet(Position p, char face) const {
     default: return cubie.z;
   }
 }
-
-void Run::ReportCheckpoint() { AppendPicture(); }
 
 void Run::ErrorExit(Stop stop, std::vector<Position> faulty) {
   // The log stays open, but the turns made so far stand in it.
