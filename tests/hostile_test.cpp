@@ -1,12 +1,13 @@
 // Runs in the surroundings that shells, scripts and file systems can give
-// the program: closed standard descriptors, a console nobody reads or one
-// that is a file of the run, a limit on file size or on the stack, a full
-// device, a file-creation mask that leaves the files unwritable, outputs
-// that are FIFOs, many runs at once in one folder while the input is
-// replaced by rename or rewritten by qaro-net, also in a folder that may be
-// written but not read, an input that arrives in pieces, and output names
-// that are the input or each other, also through links to names that do not
-// exist yet and through a bind mount of the folder. Every setup runs on a
+// the program: closed standard descriptors, a console nobody reads,
+// standard output or error that is a file of the run or a log of their
+// own, a limit on file size or on the stack, a full device, a file-creation
+// mask that leaves the files unwritable, outputs that are FIFOs, many runs
+// at once in one folder while the input is replaced by rename or rewritten
+// by qaro-net, also in a folder that may be written but not read, an input
+// that arrives in pieces, and output names that are the input or each
+// other, also through links to names that do not exist yet and through a
+// bind mount of the folder. Every setup runs on a
 // cube that is solved and on cubes that Pas 0 and Phase III refuse, and its
 // files are compared with those of a normal run on the same input: the
 // case's expected/ files. The setups of timing run for rounds enough that
