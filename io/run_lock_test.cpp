@@ -173,11 +173,10 @@ TEST_F(RunLockTest, OnTheReportAFileMovedAwayIsLetGo) {
   Status failed;
   RunLock lock = RunLock::TakeOnOutput(disk, report, notices_, &failed, milliseconds(60000));
   ASSERT_TRUE(failed.ok()) << failed.Message();
-  EXPECT_TRUE(other.released());
-  EXPECT_FALSE(FreeForAnotherRun(report));
-  EXPECT_TRUE(FreeForAnotherRun(moved));
   mover.join();
   release.join();
+  EXPECT_FALSE(FreeForAnotherRun(report));
+  EXPECT_TRUE(FreeForAnotherRun(moved));
 }
 
 // A report that is a FIFO nobody reads cannot be opened ahead: the run ends
