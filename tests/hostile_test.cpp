@@ -386,6 +386,10 @@ CaseRun MakeRun(const Setup& setup, const std::string& cube, const Expected& nor
   run.limits.stdout_reader_gone = setup.reader_gone;
   run.limits.file_size = setup.file_size;
   run.limits.stack_size = setup.stack_size;
+  // The environment's strings take their room on the stack before the
+  // program starts, as much as the test's own environment holds; a small
+  // stack is the program's alone.
+  run.limits.empty_environment = setup.stack_size != RLIM_INFINITY;
   run.limits.umask = setup.umask;
   if (setup.other_user) run.limits.user = kOtherUser;
   run.processes = setup.processes;

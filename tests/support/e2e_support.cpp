@@ -174,7 +174,12 @@ std::string LineFrom(std::string_view text, size_t start) {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
   argv.push_back(nullptr);
-  execv(binary.c_str(), argv.data());
+  if (limits.empty_environment) {
+    char* no_variables[] = {nullptr};
+    execve(binary.c_str(), argv.data(), no_variables);
+  } else {
+    execv(binary.c_str(), argv.data());
+  }
   _exit(127);
 }
 

@@ -63,8 +63,11 @@ struct RunLimits {
   std::vector<std::string> arguments;
   // When set, the file that standard input reads instead of /dev/null.
   std::string standard_input;
-  // Largest size of the stack (RLIMIT_STACK); unlimited by default.
+  // Largest size of the stack (RLIMIT_STACK); unlimited by default. The
+  // environment's strings stand on the stack too.
   rlim_t stack_size = RLIM_INFINITY;
+  // The program starts with no environment variables at all.
+  bool empty_environment = false;
   // When set, the file-creation mask the program starts with.
   std::optional<mode_t> umask;
   // When set, the user (and group of that number) the program runs as; a
