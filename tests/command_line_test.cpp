@@ -332,6 +332,20 @@ TEST(QaroNetTest, TheEmptyScrambleIsTheSolvedCubeAndSaysSo) {
   EXPECT_EQ(ReadFile(dir.File("CUBE_IN.TXT")), solved);
 }
 
+// Standard input closed is an empty source as /dev/null is: refused, and
+// nothing is written.
+TEST(QaroNetTest, AClosedStandardInputIsAnEmptySource) {
+  TempDir dir;
+  RunLimits limits;
+  limits.arguments = {"--scramble-file", "-", "-o", "CUBE_IN.TXT"};
+  limits.closed_descriptors = {0};
+  const RunResult run = RunQaro(QARO_NET_BINARY, dir.path(), limits);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.errors,
+            "Fisierul \"<intrarea standard>\" nu are nicio mutare; nu este o amestecare\r\n");
+  EXPECT_TRUE(Listing(dir.path()).empty());
+}
+
 // A DOS editor ends the file with Ctrl-Z; the reading rule stops there too.
 TEST(QaroNetTest, TextEndingInCtrlZIsTheNetBeforeIt) {
   const std::string net = ReadFile(CaseDir("solved") + "/CUBE_IN.TXT");
