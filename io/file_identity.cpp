@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
-#include <string_view>
 #include <utility>
 
+#include "io/printable.h"
 #include "text/console.h"
 #include "text/fill.h"
 
@@ -18,8 +17,10 @@ namespace {
 // As many links as the system itself follows in one open.
 constexpr int kLinkHops = 40;
 
-// Where a name lands: an existing file by device and inode, or a path that
-// opening for writing would create.
+// Where a name lands: an existing file by device and inode, or the entry
+// that opening for writing would create: its folder by device and inode
+// (any path to the folder, a bind mount of it too, is the same folder) and
+// its last name. A path whose folder is missing is kept as written.
 struct Landing {
   bool exists = false;
   dev_t device = 0;
@@ -28,7 +29,7 @@ struct Landing {
 
   bool operator==(const Landing& other) const {
     if (exists != other.exists) return false;
-    return exists ? device == other.device && inode == other.inode : path == other.path;
+    return device == other.device && inode == other.inode && path == other.path;
   }
 };
 
@@ -47,13 +48,28 @@ std::optional<Landing> LandingOf(const std::string& name) {
   const std::string path = LandingPath(name);
   if (path.empty()) return std::nullopt;
   Landing landing;
-  landing.path = path;
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) {
     landing.exists = true;
-    landing.device = st.st_dev;
-    landing.inode = st.st_ino;
+  } else if (::stat(FolderOf(path).c_str(), &st) == 0) {
+    landing.path = BaseOf(path);
+  } else {
+    landing.path = path;
+    return landing;
   }
+  landing.device = st.st_dev;
+  landing.inode = st.st_ino;
+  return landing;
+}
+
+// An open descriptor as a landing, when it is a file a name may reach.
+std::optional<Landing> DescriptorLanding(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  Landing landing;
+  landing.exists = true;
+  landing.device = st.st_dev;
+  landing.inode = st.st_ino;
   return landing;
 }
 
@@ -71,16 +87,11 @@ std::string LandingPath(const std::string& name) {
     const std::string read(target.data(), static_cast<std::size_t>(length));
     path = read.front() == '/' ? read : FolderOf(path) + "/" + read;
   }
-  // Links through other paths (sub/../x, an absolute name of the folder)
-  // meet here: the folder is written as the system resolves it.
-  char folder[PATH_MAX];
-  if (::realpath(FolderOf(path).c_str(), folder) == nullptr) return path;
-  const std::string base = BaseOf(path);
-  return std::string(folder) + (std::string_view(folder) == "/" ? "" : "/") + base;
+  return path;
 }
 
 std::string SharedFile::Message() const {
-  return text::Fill(text::kSharedFile, {name, same_as});
+  return text::Fill(text::kSharedFile, {Printable(name), Printable(same_as)});
 }
 
 std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) {
@@ -92,6 +103,16 @@ std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names) 
       if (earlier == *landing) return SharedFile{name, *earlier_name};
     }
     seen.emplace_back(std::move(*landing), &name);
+  }
+  return std::nullopt;
+}
+
+std::optional<SharedFile> FindSharedStream(const std::vector<std::string>& names, int fd,
+                                           std::string_view stream_name) {
+  const std::optional<Landing> stream = DescriptorLanding(fd);
+  if (!stream) return std::nullopt;
+  for (const std::string& name : names) {
+    if (LandingOf(name) == stream) return SharedFile{std::string(stream_name), name};
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qaro {
@@ -17,19 +18,27 @@ struct SharedFile {
   std::string name;
   std::string same_as;
 
-  // The Romanian console line that refuses the run, without its line end.
+  // The Romanian console line that refuses the run, without its line end;
+  // the names as Printable shows them.
   std::string Message() const;
 };
 
 // The first name that lands on the same file as a name before it in names:
-// one existing file (device and inode, so hard links count), or one path
-// that does not exist yet. A name whose links cannot be followed to the end
-// is passed over: the run meets it when it opens it.
+// one existing file (device and inode, so hard links count), or one entry
+// that does not exist yet (its folder's device and inode, and its last
+// name). A name whose links cannot be followed to the end is passed over:
+// the run meets it when it opens it.
 std::optional<SharedFile> FindSharedFile(const std::vector<std::string>& names);
 
+// The name in names that the open descriptor fd, a standard stream, is the
+// file of, when it is a regular file (qaro > Rezolv.txt): the run's console
+// text would otherwise be written into it. The stream is named stream_name.
+std::optional<SharedFile> FindSharedStream(const std::vector<std::string>& names, int fd,
+                                           std::string_view stream_name);
+
 // The path that opening name lands on: every link followed to its last
-// target, existing or not, with the folder of that target made absolute when
-// it exists. Empty when the links do not end (a loop, or too many).
+// target, existing or not. Empty when the links do not end (a loop, or too
+// many).
 std::string LandingPath(const std::string& name);
 
 }  // namespace qaro

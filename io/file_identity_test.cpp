@@ -5,6 +5,7 @@
 // to a name of no run and missing names are let through.
 #include "io/file_identity.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +145,55 @@ TEST(SharedFileMessage, NamesBothFiles) {
   const SharedFile shared{"Rezolv.htm", "CUBE_IN.TXT"};
   EXPECT_EQ(shared.Message() + "\r\n",
             test::SameFileLine("Rezolv.htm", "CUBE_IN.TXT"));
+}
+
+// Names reach the terminal as bad turns do: control bytes escaped.
+TEST(SharedFileMessage, ShowsControlBytesEscaped) {
+  const SharedFile shared{"a\x1B[2J", "b\nc"};
+  EXPECT_EQ(shared.Message() + "\r\n", test::SameFileLine("a\\x1B[2J", "b\\x0Ac"));
+}
+
+// A standard stream is one of the run's files when it is open on the same
+// file, by any name; a stream that is no regular file never is.
+TEST(FindSharedStreamTest, NamesTheFileTheStreamIsOpenOn) {
+  const struct {
+    const char* name;
+    const char* open_on;  // a name in the folder, or "" for a pipe
+    const char* same_as;  // "" when the stream is none of the run's files
+  } kCases[] = {
+      {"the report", "Rezolv.txt", "Rezolv.txt"},
+      {"a hard link of the input", "copy", "CUBE_IN.TXT"},
+      {"another file", "other", ""},
+      {"a pipe", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Make(dir, {"CUBE_IN.TXT", Kind::kFile, ""});
+    Make(dir, {"Rezolv.txt", Kind::kFile, ""});
+    Make(dir, {"other", Kind::kFile, ""});
+    Make(dir, {"copy", Kind::kHardLink, "CUBE_IN.TXT"});
+    std::vector<std::string> names;
+    for (const char* name : kRunNames) names.push_back(dir.File(name));
+    int fds[2] = {-1, -1};
+    if (*c.open_on == '\0') {
+      ASSERT_EQ(pipe(fds), 0);
+    } else {
+      fds[1] = open(dir.File(c.open_on).c_str(), O_WRONLY | O_CLOEXEC);
+      ASSERT_GE(fds[1], 0) << errno;
+    }
+    const std::optional<SharedFile> shared = FindSharedStream(names, fds[1], "<flux>");
+    for (int fd : fds) {
+      if (fd >= 0) close(fd);
+    }
+    if (*c.same_as == '\0') {
+      EXPECT_FALSE(shared) << shared->same_as;
+    } else {
+      ASSERT_TRUE(shared);
+      EXPECT_EQ(shared->name, "<flux>");
+      EXPECT_EQ(shared->same_as, dir.File(c.same_as));
+    }
+  }
 }
 
 }  // namespace

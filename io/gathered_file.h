@@ -37,6 +37,12 @@ class GatheredFile {
   // Hands on what is gathered; the file stays open.
   Status Flush();
 
+  // Reads the file back from its start (WritableFile::ReadBack); what is
+  // still gathered is not in it yet.
+  Status ReadBack(char* buffer, std::size_t size, std::size_t* got) {
+    return file_->ReadBack(buffer, size, got);
+  }
+
   // Hands on what is gathered and closes the file.
   Status Close();
 

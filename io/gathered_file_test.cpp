@@ -22,6 +22,10 @@ class RecordingFile : public WritableFile {
     pieces_.emplace_back(text);
     return Status();
   }
+  Status ReadBack(char*, std::size_t, std::size_t* got) override {
+    *got = 0;
+    return Status();
+  }
   Status Close() override {
     closed_ = true;
     return Status();

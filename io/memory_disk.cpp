@@ -8,6 +8,15 @@ namespace qaro {
 
 namespace {
 
+// Hands out the bytes of a string from its start, a block a call.
+Status ReadOn(const std::string& content, std::size_t& offset, char* buffer, std::size_t size,
+              std::size_t* got) {
+  *got = std::min(size, content.size() - offset);
+  std::memcpy(buffer, content.data() + offset, *got);
+  offset += *got;
+  return Status();
+}
+
 class MemoryWritableFile : public WritableFile {
  public:
   explicit MemoryWritableFile(std::string& content) : content_(content) {}
@@ -15,20 +24,21 @@ class MemoryWritableFile : public WritableFile {
     content_.append(text);
     return Status();
   }
+  Status ReadBack(char* buffer, std::size_t size, std::size_t* got) override {
+    return ReadOn(content_, read_offset_, buffer, size, got);
+  }
   Status Close() override { return Status(); }
 
  private:
   std::string& content_;
+  std::size_t read_offset_ = 0;
 };
 
 class MemoryReadableFile : public ReadableFile {
  public:
   explicit MemoryReadableFile(const std::string& content) : content_(content) {}
   Status Read(char* buffer, std::size_t size, std::size_t* got) override {
-    *got = std::min(size, content_.size() - offset_);
-    std::memcpy(buffer, content_.data() + offset_, *got);
-    offset_ += *got;
-    return Status();
+    return ReadOn(content_, offset_, buffer, size, got);
   }
   Status Close() override { return Status(); }
 
@@ -39,17 +49,10 @@ class MemoryReadableFile : public ReadableFile {
 
 }  // namespace
 
-Status MemoryDisk::Create(const std::string& name, std::unique_ptr<WritableFile>* file) {
+Status MemoryDisk::Create(const std::string& name, ReadBack, std::unique_ptr<WritableFile>* file) {
   std::string& content = files[name];
   content.clear();
   *file = std::make_unique<MemoryWritableFile>(content);
-  return Status();
-}
-
-Status MemoryDisk::OpenAppend(const std::string& name, std::unique_ptr<WritableFile>* file) {
-  auto found = files.find(name);
-  if (found == files.end()) return Status::IoError(FileOp::kOpen, name, ENOENT);
-  *file = std::make_unique<MemoryWritableFile>(found->second);
   return Status();
 }
 

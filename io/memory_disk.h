@@ -14,10 +14,8 @@ namespace qaro {
 
 class MemoryDisk : public Disk {
  public:
-  Status Create(const std::string& name,
+  Status Create(const std::string& name, ReadBack read_back,
                 std::unique_ptr<WritableFile>* file) override;
-  Status OpenAppend(const std::string& name,
-                    std::unique_ptr<WritableFile>* file) override;
   Status OpenRead(const std::string& name,
                   std::unique_ptr<ReadableFile>* file) override;
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "io/memory_disk.h"
+#include "io/real_disk.h"
 #include "tests/support/e2e_support.h"
 #include "tests/support/output_texts.h"
 
@@ -129,6 +130,74 @@ TEST_F(RunLockTest, AShortWaitIsSilent) {
   EXPECT_TRUE(lock.held());
   EXPECT_EQ(notices_.output, "");
   release.join();
+}
+
+// Where the folder cannot be read the turn is taken on the report, opened
+// ahead with its old bytes kept; the run's Create of it empties it, and the
+// turn lasts past the output's close until the lock goes.
+TEST_F(RunLockTest, OnTheReportTheTurnOutlastsItsClose) {
+  const std::string report = dir_.File("Rezolv.txt");
+  e2e::WriteFile(report, "left from an earlier run");
+  RealDisk disk;
+  Status failed;
+  {
+    RunLock lock = RunLock::TakeOnOutput(disk, report, notices_, &failed);
+    ASSERT_TRUE(failed.ok()) << failed.Message();
+    EXPECT_TRUE(lock.held());
+    EXPECT_FALSE(FreeForAnotherRun(report));
+    EXPECT_EQ(e2e::ReadFile(report), "left from an earlier run");
+    std::unique_ptr<WritableFile> file;
+    ASSERT_TRUE(disk.Create(report, ReadBack::kNo, &file).ok());
+    ASSERT_TRUE(file->Append("new").ok());
+    ASSERT_TRUE(file->Close().ok());
+    EXPECT_EQ(e2e::ReadFile(report), "new");
+    EXPECT_FALSE(FreeForAnotherRun(report));
+  }
+  EXPECT_TRUE(FreeForAnotherRun(report));
+  EXPECT_EQ(notices_.output, "");
+}
+
+// A report moved away while the run waited for it is no longer the turn:
+// the run takes it on the file the name now leads to.
+TEST_F(RunLockTest, OnTheReportAFileMovedAwayIsLetGo) {
+  const std::string report = dir_.File("Rezolv.txt");
+  const std::string moved = dir_.File("moved.txt");
+  e2e::WriteFile(report, "");
+  OtherRun other(report);
+  std::thread mover([&] {
+    std::this_thread::sleep_for(milliseconds(30));
+    ASSERT_EQ(rename(report.c_str(), moved.c_str()), 0) << errno;
+  });
+  std::thread release = other.ReleaseAfter(milliseconds(60));
+  RealDisk disk;
+  Status failed;
+  RunLock lock = RunLock::TakeOnOutput(disk, report, notices_, &failed, milliseconds(60000));
+  ASSERT_TRUE(failed.ok()) << failed.Message();
+  mover.join();
+  release.join();
+  EXPECT_FALSE(FreeForAnotherRun(report));
+  EXPECT_TRUE(FreeForAnotherRun(moved));
+}
+
+// A report that is a FIFO nobody reads cannot be opened ahead: the run ends
+// with its failure before anything is written.
+TEST_F(RunLockTest, OnTheReportAFifoWithoutAReaderFails) {
+  const std::string report = dir_.File("Rezolv.txt");
+  ASSERT_EQ(mkfifo(report.c_str(), 0600), 0) << errno;
+  RealDisk disk;
+  Status failed;
+  RunLock lock = RunLock::TakeOnOutput(disk, report, notices_, &failed);
+  EXPECT_FALSE(lock.held());
+  EXPECT_EQ(failed.Message() + "\r\n", test::FileFailureLine(report, "creat", ENXIO));
+}
+
+TEST_F(RunLockTest, AFolderThatCannotBeReadSaysSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  ASSERT_EQ(chmod(folder_.c_str(), 0300), 0);
+  RunLock lock = RunLock::Take(folder_, notices_);
+  EXPECT_FALSE(lock.held());
+  EXPECT_TRUE(lock.folder_unreadable());
+  ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
 }
 
 }  // namespace

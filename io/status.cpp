@@ -1,5 +1,6 @@
 #include "io/status.h"
 
+#include "io/printable.h"
 #include "text/console.h"
 #include "text/fill.h"
 
@@ -25,7 +26,7 @@ std::string Status::Message() const {
     case FileOp::kClose: action = text::kFileClosed; break;
     case FileOp::kReplace: action = text::kFileReplaced; break;
   }
-  return text::Fill(text::kFileFailed, {file_, action, std::to_string(error_number_)});
+  return text::Fill(text::kFileFailed, {Printable(file_), action, std::to_string(error_number_)});
 }
 
 }  // namespace qaro

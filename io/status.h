@@ -23,8 +23,9 @@ class Status {
   // True when the operation succeeded.
   bool ok() const { return !failed_; }
 
-  // The Romanian console line for a failure, without its line end. It never
-  // contains the word that the solver writes for an impossible cube.
+  // The Romanian console line for a failure, without its line end, the file
+  // named as Printable shows it. It never contains the word that the solver
+  // writes for an impossible cube.
   std::string Message() const;
 
  private:

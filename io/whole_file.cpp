@@ -13,22 +13,16 @@ Status ReadWholeFile(Disk& disk, const std::string& name, std::size_t limit, std
 
 Status ReadAll(ReadableFile& file, std::size_t limit, std::string* text) {
   Status status;
-  char block[4096];
+  // On the heap: a run must fit a small stack.
+  constexpr std::size_t kBlock = 4096;
+  std::unique_ptr<char[]> block(new char[kBlock]);
   while (status.ok() && text->size() <= limit) {
     std::size_t got = 0;
-    status = file.Read(block, sizeof block, &got);
+    status = file.Read(block.get(), kBlock, &got);
     if (got == 0) break;
-    text->append(block, got);
+    text->append(block.get(), got);
   }
   if (status.ok()) status = file.Close();
-  return status;
-}
-
-Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text) {
-  std::unique_ptr<WritableFile> file;
-  Status status = disk.Create(name, &file);
-  if (status.ok()) status = file->Append(text);
-  if (status.ok()) status = file->Close();
   return status;
 }
 

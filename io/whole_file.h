@@ -1,13 +1,11 @@
-// Whole files in one call each, for the small programs around the run that
-// read or write one file at a time: the file's bytes read up to a limit, and
-// a file created with a text. Every operation is checked and a failure comes
-// back as its Status.
+// Whole files read in one call each, for the small programs around the run
+// that read one file at a time: the file's bytes read up to a limit. Every
+// operation is checked and a failure comes back as its Status.
 #ifndef QARO_IO_WHOLE_FILE_H_
 #define QARO_IO_WHOLE_FILE_H_
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "io/disk.h"
 
@@ -19,9 +17,6 @@ Status ReadWholeFile(Disk& disk, const std::string& name, std::size_t limit, std
 
 // The same for a file already open, such as standard input; closes it.
 Status ReadAll(ReadableFile& file, std::size_t limit, std::string* text);
-
-// Creates the named file anew with text in it.
-Status WriteWholeFile(Disk& disk, const std::string& name, std::string_view text);
 
 }  // namespace qaro
 

@@ -17,6 +17,7 @@
 #include "net/net_maker.h"
 #include "solver/foresight.h"
 #include "text/fill.h"
+#include "text/console.h"
 #include "text/qaro_net.h"
 
 namespace {
@@ -96,6 +97,17 @@ qaro::Status ReadSource(const std::string& name, std::string* text) {
   return qaro::ReadWholeFile(disk, name, kLargestText, text);
 }
 
+// True when the scramble has no turn: blanks, tabs and line ends part turns
+// and are all it holds.
+bool HasNoTurn(std::string_view scramble) {
+  return scramble.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// How a message names a source file, "-" being standard input.
+std::string SourceName(const std::string& value) {
+  return value == "-" ? std::string(qaro::text::kStandardInputName) : qaro::Printable(value);
+}
+
 // The net that a source's text makes: the text itself, or a scramble.
 qaro::MadeNet NetOfText(const Request& request, const std::string& text) {
   const bool net_text = request.source == Request::Source::kText;
@@ -104,7 +116,26 @@ qaro::MadeNet NetOfText(const Request& request, const std::string& text) {
         qaro::text::Fill(net_text ? qaro::text::kTextTooLarge : qaro::text::kScrambleTooLarge,
                          {qaro::Printable(request.value), std::to_string(kLargestText)}));
   }
-  return net_text ? qaro::NetFromText(text) : qaro::NetFromScramble(text, request.face_letters);
+  if (net_text) return qaro::NetFromText(text);
+  // An empty file or standard input is a source that went wrong, never a
+  // plain request for the solved cube.
+  if (HasNoTurn(text)) {
+    return qaro::MadeNet::Refused(
+        qaro::text::Fill(qaro::text::kEmptyScrambleFile, {SourceName(request.value)}));
+  }
+  return qaro::NetFromScramble(text, request.face_letters);
+}
+
+// The net of a typed scramble: "" asks plainly for the solved cube, which
+// is said beside it; blanks alone are a scramble that lost its turns.
+qaro::MadeNet NetOfTypedScramble(const Request& request, qaro::Console& errors) {
+  if (request.value.empty()) {
+    errors.Write(qaro::text::kSolvedCubeNotice);
+  } else if (HasNoTurn(request.value)) {
+    return qaro::MadeNet::Refused(
+        qaro::text::Fill(qaro::text::kBlankScramble, {qaro::Printable(request.value)}));
+  }
+  return qaro::NetFromScramble(request.value, request.face_letters);
 }
 
 }  // namespace
@@ -138,7 +169,7 @@ int main(int argc, char** argv) {
     }
   }
   const qaro::MadeNet made = request.source == Request::Source::kScramble
-                                 ? qaro::NetFromScramble(request.value, request.face_letters)
+                                 ? NetOfTypedScramble(request, errors)
                              : request.source == Request::Source::kFacelets
                                  ? qaro::NetFromFacelets(request.value, request.face_letters)
                                  : NetOfText(request, text);

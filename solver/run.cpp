@@ -58,58 +58,53 @@ void Run::Open(const Status& status, std::unique_ptr<WritableFile>& file, Gather
 
 void Run::CreateReport() {
   std::unique_ptr<WritableFile> file;
-  Open(disk_.Create(kReportFileName, &file), file, report_file_);
+  Open(disk_.Create(kReportFileName, ReadBack::kNo, &file), file, report_file_);
 }
 
 void Run::BeginPage() {
   std::unique_ptr<WritableFile> file;
-  Open(disk_.Create(kPageFileName, &file), file, page_file_);
+  Open(disk_.Create(kPageFileName, ReadBack::kNo, &file), file, page_file_);
   Check(page_file_.Append(PageHead(data.applet_codes)));
 }
 
 void Run::CreateLog() {
   std::unique_ptr<WritableFile> file;
-  Open(disk_.Create(kLogFileName, &file), file, log_file_);
+  Open(disk_.Create(kLogFileName, ReadBack::kYes, &file), file, log_file_);
   log_open_ = true;
 }
 
 void Run::CopyLog() {
-  std::unique_ptr<ReadableFile> log;
-  Check(disk_.OpenRead(kLogFileName, &log));
+  Check(log_file_.Flush());
   std::unique_ptr<char[]> block(new char[kBlockSize]);
   std::string shown;
   for (std::size_t left = log_size_; left > 0;) {
     std::size_t got = 0;
-    Check(log->Read(block.get(), left < kBlockSize ? left : kBlockSize, &got));
+    Check(log_file_.ReadBack(block.get(), left < kBlockSize ? left : kBlockSize, &got));
     if (got == 0) break;
     shown.clear();
     AppendMoveList(std::string_view(block.get(), got), shown);
     Check(page_file_.Append(shown));
     left -= got;
   }
-  Check(log->Close());
+  Check(log_file_.Close());
 }
 
 void Run::Finish() {
   Check(page_file_.Append(MoveListOpening()));
-  Check(log_file_.Close());
   CopyLog();
   Check(page_file_.Append(MoveListClosing()));
   Check(page_file_.Close());
-  CloseReportAndAppendPicture();
-}
-
-void Run::CloseReport() {
+  ReportCheckpoint();
   Check(report_file_.Close());
 }
 
-void Run::CloseReportAndAppendPicture() {
-  CloseReport();
+void Run::ReportCheckpoint() {
+  // The picture is a stretch of its own, as it always was: the text before
+  // it is handed on first, the picture after it in one piece.
+  Check(report_file_.Flush());
   const std::string picture = Picture(data.cube_state, data.net_grid);
-  std::unique_ptr<WritableFile> file;
-  Check(disk_.OpenAppend(kReportFileName, &file));
-  Check(file->Append(picture));
-  Check(file->Close());
+  Check(report_file_.Append(picture));
+  Check(report_file_.Flush());
   if (observer_ != nullptr) observer_->ReportWritten(picture);
 }
 
@@ -169,19 +164,13 @@ char Run::Facet(Position p, char face) const {
   }
 }
 
-void Run::ReportCheckpoint() {
-  CloseReportAndAppendPicture();
-  std::unique_ptr<WritableFile> file;
-  Open(disk_.OpenAppend(kReportFileName, &file), file, report_file_);
-}
-
 void Run::ErrorExit(Stop stop, std::vector<Position> faulty) {
   // The log stays open, but the turns made so far stand in it.
   if (log_open_) Check(log_file_.Flush());
   EndLine();
   WriteLine(text::kErrorWord);
   console_.Write(std::string(text::kErrorWord) + std::string(text::kLineEnd));
-  CloseReport();
+  Check(report_file_.Close());
   Check(page_file_.Append(ErrorEnding(text::TextsOf(stop).message)));
   Check(page_file_.Close());
   throw SolverStopped{stop, std::move(faulty)};

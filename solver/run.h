@@ -81,7 +81,7 @@ class Run {
   // True when the cubie at p is the goal cubie there, facet for facet.
   bool IsHome(Position p) const { return data.cube_state.at(p) == data.goal_state.at(p); }
 
-  // Closes the report, appends the picture of the cube, reopens the report.
+  // Appends the picture of the cube to the report, a stretch of its own.
   void ReportCheckpoint();
   // Writes "Eroare" to report and console, ends the page with the stop's
   // message. faulty names the places of the pieces that keep the cube from
@@ -105,10 +105,8 @@ class Run {
   [[noreturn]] void Fail(const Status& status);
   // Checks the opening of file and starts gathering its text.
   void Open(const Status& status, std::unique_ptr<WritableFile>& file, GatheredFile& gathered);
-  void CloseReport();
-  // Closes the report and appends the picture of the cube to it.
-  void CloseReportAndAppendPicture();
-  // Copies the move log's bytes into the page and closes the log.
+  // Copies the move log's bytes, read back from it, into the page and
+  // closes the log.
   void CopyLog();
 
   Disk& disk_;

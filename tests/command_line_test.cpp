@@ -201,6 +201,19 @@ TEST(QaroNetTest, RefusesBadCommandLinesAndWritesNothing) {
       {{}, "Lipseste cubul: dati o amestecare, --facelets SIR sau --text FISIER. Folositi "
            "qaro-net --help.\r\n", 2},
       {{"-o", ".", "R"}, test::FileFailureLine(".", "creat", EISDIR), 1},
+      // A name is shown as a bad turn is: control bytes never reach the
+      // terminal.
+      {{"-o", "nu\x1B[2J\n/CUBE_IN.TXT", "R"},
+       test::FileFailureLine("nu\\x1B[2J\\x0A/CUBE_IN.TXT", "creat", ENOENT), 1},
+      {{"--text", "lipsa\x1B]0;\x07.txt"},
+       test::FileFailureLine("lipsa\\x1B]0;\\x07.txt", "deschis", ENOENT), 1},
+      // A scramble with no turn, typed or from standard input, is a source
+      // that went wrong; only the empty "" asks for the solved cube.
+      {{"-o", "CUBE_IN.TXT", " \t "},
+       "Amestecarea \" \\x09 \" nu are nicio mutare; pentru cubul rezolvat dati amestecarea "
+       "goala \"\"\r\n", 2},
+      {{"-o", "CUBE_IN.TXT", "--scramble-file", "-"},
+       "Fisierul \"<intrarea standard>\" nu are nicio mutare; nu este o amestecare\r\n", 2},
   };
   for (const RefusalCase& c : cases) {
     TempDir dir;
@@ -287,6 +300,10 @@ TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
        "Fisierul \"sursa\" are peste 65536 octeti; nu este o desfasurata\r\n"},
       {"scramble past the bound", "--scramble-file", too_long,
        "Fisierul \"sursa\" are peste 65536 octeti; nu este o amestecare\r\n"},
+      {"empty scramble", "--scramble-file", "",
+       "Fisierul \"sursa\" nu are nicio mutare; nu este o amestecare\r\n"},
+      {"scramble of blanks and line ends", "--scramble-file", " \r\n\t\n",
+       "Fisierul \"sursa\" nu are nicio mutare; nu este o amestecare\r\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -298,6 +315,37 @@ TEST(QaroNetTest, RefusesSourceFilesThatHoldNoNet) {
     EXPECT_EQ(run.errors, c.errors);
     EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"sursa"});
   }
+}
+
+// The empty scramble "" asks plainly for the solved cube: its net is
+// written, and standard error says that it is the solved cube's.
+TEST(QaroNetTest, TheEmptyScrambleIsTheSolvedCubeAndSaysSo) {
+  const std::string solved =
+      PrintedNet({"--facelets", "UUUUUUUUURRRRRRRRRFFFFFFFFFDDDDDDDDDLLLLLLLLLBBBBBBBBB"});
+  const std::string notice = "Amestecarea este goala: desfasurata este cea a cubului rezolvat\r\n";
+  TempDir dir;
+  const RunResult printed = RunWith(QARO_NET_BINARY, dir.path(), {""});
+  EXPECT_EQ(printed.exit_code, 0);
+  EXPECT_EQ(printed.console, solved);
+  EXPECT_EQ(printed.errors, notice);
+  const RunResult written = RunWith(QARO_NET_BINARY, dir.path(), {"-o", "CUBE_IN.TXT", ""});
+  EXPECT_EQ(written.exit_code, 0);
+  EXPECT_EQ(written.errors, notice);
+  EXPECT_EQ(ReadFile(dir.File("CUBE_IN.TXT")), solved);
+}
+
+// Standard input closed is an empty source as /dev/null is: refused, and
+// nothing is written.
+TEST(QaroNetTest, AClosedStandardInputIsAnEmptySource) {
+  TempDir dir;
+  RunLimits limits;
+  limits.arguments = {"--scramble-file", "-", "-o", "CUBE_IN.TXT"};
+  limits.closed_descriptors = {0};
+  const RunResult run = RunQaro(QARO_NET_BINARY, dir.path(), limits);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.errors,
+            "Fisierul \"<intrarea standard>\" nu are nicio mutare; nu este o amestecare\r\n");
+  EXPECT_TRUE(Listing(dir.path()).empty());
 }
 
 // A DOS editor ends the file with Ctrl-Z; the reading rule stops there too.

@@ -46,8 +46,11 @@ inline constexpr std::string_view kFileWritten = "scris";
 inline constexpr std::string_view kFileClosed = "inchis";
 inline constexpr std::string_view kFileReplaced = "inlocuit";
 
-// How a failure names standard input, which has no file name.
+// How a message names standard input, standard output and standard error,
+// which have no file name.
 inline constexpr std::string_view kStandardInputName = "<intrarea standard>";
+inline constexpr std::string_view kStandardOutputName = "<iesirea standard>";
+inline constexpr std::string_view kStandardErrorName = "<iesirea de erori>";
 
 // Two names of the run, {1} and the earlier {2}, are one file.
 inline constexpr std::string_view kSharedFile =

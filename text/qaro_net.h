@@ -52,6 +52,16 @@ inline constexpr std::string_view kTextTooLarge =
 inline constexpr std::string_view kScrambleTooLarge =
     "Fisierul \"{1}\" are peste {2} octeti; nu este o amestecare";
 
+// A scramble of blanks alone, {1} as typed: asked for no net at all.
+inline constexpr std::string_view kBlankScramble =
+    "Amestecarea \"{1}\" nu are nicio mutare; pentru cubul rezolvat dati amestecarea goala \"\"";
+// A scramble file, {1}, that is empty or holds blanks and line ends alone.
+inline constexpr std::string_view kEmptyScrambleFile =
+    "Fisierul \"{1}\" nu are nicio mutare; nu este o amestecare";
+// Said beside the net of the empty scramble "", line end included.
+inline constexpr std::string_view kSolvedCubeNotice =
+    "Amestecarea este goala: desfasurata este cea a cubului rezolvat\r\n";
+
 // A scramble's move that is none of the known ones: {1} the move, {2} its
 // place, counted in moves from 1.
 inline constexpr std::string_view kUnknownTurn =

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -135,6 +136,13 @@ std::string LineFrom(std::string_view text, size_t start) {
     close(file);
   }
   dup2(err, STDERR_FILENO);
+  if (limits.stderr_file == limits.stdout_file && !limits.stderr_file.empty()) {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+  } else if (!limits.stderr_file.empty()) {
+    int file = open(limits.stderr_file.c_str(), O_WRONLY);
+    if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
+    close(file);
+  }
   for (int fd : limits.closed_descriptors) close(fd);
   // Whatever this process was given besides, the program starts with only
   // the descriptors the limits name.
@@ -142,6 +150,18 @@ std::string LineFrom(std::string_view text, size_t start) {
   if (limits.file_size != RLIM_INFINITY) {
     struct rlimit limit = {limits.file_size, limits.file_size};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
+  if (limits.stack_size != RLIM_INFINITY) {
+    struct rlimit limit = {limits.stack_size, limits.stack_size};
+    if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(126);
+  }
+  if (limits.umask) umask(*limits.umask);
+  if (limits.user) {
+    const gid_t group = static_cast<gid_t>(*limits.user);
+    if (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 ||
+        setresuid(*limits.user, *limits.user, *limits.user) != 0) {
+      _exit(126);
+    }
   }
   // Whatever this test process does with them, the program must meet both
   // signals as a shell leaves them and deal with them itself.
@@ -154,7 +174,12 @@ std::string LineFrom(std::string_view text, size_t start) {
     argv.push_back(const_cast<char*>(argument.c_str()));
   }
   argv.push_back(nullptr);
-  execv(binary.c_str(), argv.data());
+  if (limits.empty_environment) {
+    char* no_variables[] = {nullptr};
+    execve(binary.c_str(), argv.data(), no_variables);
+  } else {
+    execv(binary.c_str(), argv.data());
+  }
   _exit(127);
 }
 
@@ -348,6 +373,15 @@ TempDir::~TempDir() {
       path_.c_str(),
       [](const char* path, const struct stat*, int, struct FTW*) { return remove(path); },
       16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::string WhyNotAsUser(uid_t user) {
+  if (geteuid() != 0) return "running as another user needs root";
+  TempDir probe;
+  if (chown(probe.path().c_str(), user, user) != 0) {
+    return "user " + std::to_string(user) + " cannot own a file here: " + std::strerror(errno);
+  }
+  return "";
 }
 
 RunResult RunQaro(const std::string& binary, const std::string& dir,

@@ -56,10 +56,23 @@ struct RunLimits {
   // When set, standard output is this file, opened for writing, instead of
   // a pipe; the console is then not captured.
   std::string stdout_file;
+  // The same for standard error; the name of stdout_file makes it a copy of
+  // standard output, as the shell's 2>&1 does.
+  std::string stderr_file;
   // The command line after the program's name; none for a user's plain run.
   std::vector<std::string> arguments;
   // When set, the file that standard input reads instead of /dev/null.
   std::string standard_input;
+  // Largest size of the stack (RLIMIT_STACK); unlimited by default. The
+  // environment's strings stand on the stack too.
+  rlim_t stack_size = RLIM_INFINITY;
+  // The program starts with no environment variables at all.
+  bool empty_environment = false;
+  // When set, the file-creation mask the program starts with.
+  std::optional<mode_t> umask;
+  // When set, the user (and group of that number) the program runs as; a
+  // test process that is not root cannot set it.
+  std::optional<uid_t> user;
 };
 
 struct RunResult {
@@ -72,6 +85,11 @@ struct RunResult {
   double seconds = 0;
   double cpu_seconds = 0;  // user and system time of the run itself
 };
+
+// Why this process cannot give a file to user and run a program as that
+// user (it is not root, or a root whose user namespace does not map the
+// user, as under unshare -r); "" when it can.
+std::string WhyNotAsUser(uid_t user);
 
 // Runs binary in dir with limits' arguments.
 RunResult RunQaro(const std::string& binary, const std::string& dir,

@@ -34,12 +34,16 @@ class CheckedFile : public File {
   std::unique_ptr<File> file_;
 };
 
-// A written file whose appends are checked as writes.
+// A written file whose appends are checked as writes, and its reading back
+// as reads.
 class CheckedWritable : public CheckedFile<WritableFile> {
  public:
   using CheckedFile::CheckedFile;
   Status Append(std::string_view text) override {
     return Checked(FileOp::kWrite, [&] { return file().Append(text); });
+  }
+  Status ReadBack(char* buffer, std::size_t size, std::size_t* got) override {
+    return Checked(FileOp::kRead, [&] { return file().ReadBack(buffer, size, got); });
   }
 };
 
@@ -77,16 +81,11 @@ void FailingDisk::Fail(FileOp op, const std::string& name, int error_number) {
   faults_.push_back({op, name, error_number});
 }
 
-Status FailingDisk::Create(const std::string& name, std::unique_ptr<WritableFile>* file) {
+Status FailingDisk::Create(const std::string& name, ReadBack read_back,
+                           std::unique_ptr<WritableFile>* file) {
   return OpenChecked<CheckedWritable>(
       *this, FileOp::kCreate, name, file,
-      [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::Create(name, f); });
-}
-
-Status FailingDisk::OpenAppend(const std::string& name, std::unique_ptr<WritableFile>* file) {
-  return OpenChecked<CheckedWritable>(
-      *this, FileOp::kOpen, name, file,
-      [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::OpenAppend(name, f); });
+      [&](std::unique_ptr<WritableFile>* f) { return MemoryDisk::Create(name, read_back, f); });
 }
 
 Status FailingDisk::OpenRead(const std::string& name, std::unique_ptr<ReadableFile>* file) {

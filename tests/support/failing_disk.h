@@ -13,8 +13,8 @@ namespace qaro::test {
 
 class FailingDisk : public MemoryDisk {
  public:
-  Status Create(const std::string& name, std::unique_ptr<WritableFile>* file) override;
-  Status OpenAppend(const std::string& name, std::unique_ptr<WritableFile>* file) override;
+  Status Create(const std::string& name, ReadBack read_back,
+                std::unique_ptr<WritableFile>* file) override;
   Status OpenRead(const std::string& name, std::unique_ptr<ReadableFile>* file) override;
 
   // Makes every later op on the named file fail with error_number.

@@ -237,6 +237,10 @@ inline std::string FileFailureLine(std::string_view name, std::string_view actio
 inline constexpr std::string_view kStandardOutputName =
     "<iesirea standard>";
 
+// The name of standard error in a refusal line.
+inline constexpr std::string_view kStandardErrorName =
+    "<iesirea de erori>";
+
 // What qaro-net --help writes.
 inline constexpr std::string_view kQaroNetUsage =
     "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
