@@ -742,13 +742,16 @@
       showStep(index, animating);
       showCurrentNet(codes);
     });
+    // A page picked or dropped takes the place of the solution; one that
+    // cannot be read has taken the cube away all the same, and its message
+    // stands with the input, which comes back into sight with it.
     V.watchLoads(function (ok, fromSolve) {
-      if (fromSolve || !ok) return;
+      if (fromSolve) return;
       dropSolution();
       V.highlight([]);
       V.markFaulty([]);
       highlightNet('evidentiat', []);
-      setFollowing(true);
+      setFollowing(ok);
     });
     el.solve.disabled = blocked;
     var status = $('stare-nucleu');

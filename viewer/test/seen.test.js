@@ -123,22 +123,40 @@ const UNREADABLE_PAGES = [
     'Fișierul „Rezolv.htm” este prea mare pentru o pagină „Rezolv.htm” (peste 5 MB).'],
 ];
 
-for (const [name, buffer, message] of UNREADABLE_PAGES) {
-  test(`${name}, picked after a good page: the message says what failed, the old cube goes, no NaN`, async (t) => {
-    const page = await open(t);
-    const picker = page.getByLabel('Alegeți fișierul „Rezolv.htm”');
-    await picker.setInputFiles({ name: 'Rezolv.htm', mimeType: 'text/html', buffer: Buffer.from(goodPage(SOLVED_POS, ['F1', 'R3']), 'latin1') });
-    await page.getByText('mutarea 0 din 2').waitFor();
-    // The picker went aside with the input while the page is followed.
+// Two ways a page reaches the tutor while a solution is followed: picked,
+// once the input is brought back, or dropped on the page as it is.
+const PAGE_WAYS = [
+  ['picked', async (page, file) => {
     await page.getByRole('button', { name: 'Schimbați cubul sau alegeți o pagină' }).click();
-    await picker.setInputFiles({ name: 'Rezolv.htm', mimeType: 'text/html', buffer });
-    await page.getByText(message, { exact: true }).waitFor();
-    assert.deepEqual(await visibleAlerts(page), [message]);
-    const text = await shownText(page);
-    assert.match(text, /Nicio pagină încărcată/, 'no page is loaded');
-    assert.doesNotMatch(text, /mutarea \d+ din/, 'no count of the old page\'s moves');
-    assert.doesNotMatch(text, /NaN|undefined/);
-  });
+    await page.getByLabel('Alegeți fișierul „Rezolv.htm”').setInputFiles(file);
+  }],
+  ['dropped on the page', async (page, file) => {
+    const dropped = await page.evaluateHandle(({ name, bytes }) => {
+      const data = new DataTransfer();
+      data.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], name, { type: 'text/html' }));
+      return data;
+    }, { name: file.name, bytes: file.buffer.toString('base64') });
+    await page.dispatchEvent('body', 'drop', { dataTransfer: dropped });
+  }],
+];
+
+for (const [name, buffer, message] of UNREADABLE_PAGES) {
+  for (const [way, bring] of PAGE_WAYS) {
+    test(`${name}, ${way} while a solution is followed: the message says what failed, the old solution goes, no NaN`, async (t) => {
+      const page = await open(t);
+      await setDuration(page, 0);
+      await solveScramble(page, 'F');
+      await page.getByText(/^mutarea 0 din \d+$/).waitFor();
+      await bring(page, { name: 'Rezolv.htm', mimeType: 'text/html', buffer });
+      await page.getByText(message, { exact: true }).waitFor();
+      assert.deepEqual(await visibleAlerts(page), [message]);
+      const text = await shownText(page);
+      assert.match(text, /Nicio pagină încărcată/, 'no page is loaded');
+      assert.doesNotMatch(text, /mutarea \d+ din/, 'no count of the old solution\'s moves');
+      assert.doesNotMatch(text, /Pașii rezolvării/, 'no sub-steps of the old solution');
+      assert.doesNotMatch(text, /NaN|undefined/);
+    });
+  }
 }
 
 // ---- the painted net from the keyboard -----------------------------------
