@@ -37,7 +37,7 @@ Rgb Expected(const CubeLook& look, char letter) {
 
 // Faces held off the guide's centre, turned, tilted, large and small, on
 // black and white plastic: the face is found and each sticker read from its
-// own middle.
+// own middle, and from no pixel outside the picture.
 TEST(FaceReader, FindsTheFaceWhereverItIsHeld) {
   struct Case {
     const char* name;
@@ -52,6 +52,14 @@ TEST(FaceReader, FindsTheFaceWhereverItIsHeld) {
       {"left, large", 1.0, -0.1, 0, 6, 0, 0, true},
       {"small, tilted", 0.85, 0.03, 0, 0, 8, -8, false},
       {"all at once", 0.88, 0.07, -0.07, -10, -8, 8, true},
+      // Larger than the guide and off to one side: the outer column's (or
+      // row's) middles reach past the picture's side, where a pixel of the
+      // row above or below would be taken for one beside the sticker (or
+      // one outside the picture read).
+      {"larger than the guide, right", 1.15, 0.08, 0, 0, 0, 0, false},
+      {"larger than the guide, left", 1.15, -0.08, 0, 0, 0, 0, true},
+      {"larger than the guide, up", 1.15, 0, -0.08, 0, 0, 0, false},
+      {"larger than the guide, down", 1.15, 0, 0.08, 0, 0, 0, true},
   };
   for (const Case& c : cases) {
     CubeLook look = Look(c.white_plastic);

@@ -116,9 +116,11 @@
 
   // Starts the module made by the factory QaroCore (built to compile at once,
   // so the factory hands back the module and its ready promise) and resolves
-  // to the calls.
+  // to the calls. Compiling at once means that a browser without WebAssembly,
+  // or one that refuses to compile it, throws inside the factory: that too
+  // ends as a rejection, so that the page can say the program did not start.
   function start(factory) {
-    return factory().ready.then(wrap);
+    return new Promise(function (resolve) { resolve(factory().ready); }).then(wrap);
   }
 
   var api = { start: start };

@@ -51,12 +51,14 @@
         index === state.solution.walk.firstMove[state.picked] ? state.picked : null;
       model.set({ position: { index: index, animating: animating, codes: codes }, picked: picked });
     });
+    // A page picked or dropped takes the place of any solution; one that
+    // cannot be read has taken the cube away all the same, and its message
+    // stands with the input, which comes back into sight with it.
     V.watchLoads(function (ok, fromSolve) {
-      if (fromSolve || !ok) return;
-      // A page picked from the disk takes the place of any solution.
+      if (fromSolve) return;
       loaded = false;
       model.set({ solution: null, position: { index: 0, animating: null, codes: null }, picked: null, mend: null,
-        following: true, preparing: false });
+        following: ok, preparing: !ok });
     });
   }
 

@@ -35,5 +35,6 @@ node --test \
   test/first-screen.test.js \
   test/literal-follow.test.js \
   test/guide.test.js \
+  test/seen.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null

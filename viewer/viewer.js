@@ -469,16 +469,22 @@
       if (!file) return;
       el.fileName.textContent = file.name;
       if (file.size > MAX_FILE_BYTES) {
-        unload();
-        showProblem('Fișierul „' + file.name + '” este prea mare pentru o pagină „Rezolv.htm” (peste 5 MB).');
+        refuseFile('Fișierul „' + file.name + '” este prea mare pentru o pagină „Rezolv.htm” (peste 5 MB).');
         return;
       }
       file.arrayBuffer().then(function (buffer) {
         loadBytes(core.bytesOf(new Uint8Array(buffer)), false);
       }, function () {
-        unload();
-        showProblem('Fișierul „' + file.name + '” nu a putut fi citit.');
+        refuseFile('Fișierul „' + file.name + '” nu a putut fi citit.');
       });
+    }
+
+    // A file that gives no page takes the cube away as a page that cannot
+    // be read does, and its watchers hear of it alike.
+    function refuseFile(problem) {
+      unload();
+      loadWatchers.forEach(function (w) { w(false, false); });
+      showProblem(problem);
     }
 
     // ---- input ------------------------------------------------------------

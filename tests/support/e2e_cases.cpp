@@ -40,6 +40,22 @@ const std::vector<E2eCase> kCases = {
     {"back_corners_rub_rdb_exchanged", K::kWholeRun},
     {"three_back_corners_twisted", K::kWholeRun},
     {"back_edges_in_a_cycle", K::kWholeRun},
+    // Phase I cubes, one for each place a piece is fetched from that no
+    // case above meets.
+    {"front_edge_from_ub", K::kWholeRun},
+    {"front_edge_from_rb", K::kWholeRun},
+    {"front_edge_from_ld", K::kWholeRun},
+    {"front_edge_from_ru", K::kWholeRun},
+    {"front_edge_from_lf", K::kWholeRun},
+    {"left_edge_from_rb", K::kWholeRun},
+    {"left_edge_from_ub", K::kWholeRun},
+    {"right_edge_from_rb", K::kWholeRun},
+    {"right_edge_from_ld", K::kWholeRun},
+    {"right_edge_from_df", K::kWholeRun},
+    {"down_edge_from_lb", K::kWholeRun},
+    {"down_edge_from_ub", K::kWholeRun},
+    {"corner_waiting_behind_ruf", K::kWholeRun},
+    {"corner_waiting_behind_ldf", K::kWholeRun},
     // Stopped in the last layer.
     {"one_twisted_corner_ldb", K::kWholeRun},
     {"two_edges_exchanged_ub_rb", K::kWholeRun},

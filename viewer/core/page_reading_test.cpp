@@ -58,6 +58,29 @@ TEST(PageReadingTest, APageTheRunWroteGivesItsValuesAndItsRedMessageAsText) {
   }
 }
 
+// A red message whose letters are numeric references, as another editor of
+// the page may write them: hex in either case, with either x, and decimal.
+TEST(PageReadingTest, NumericReferencesInTheRedMessageAreItsLetters) {
+  const struct {
+    std::string_view message;
+    std::string_view text;
+  } kCases[] = {
+      {"desf&#xe3; cubul", "desf\u00e3 cubul"},
+      {"desf&#XE3; cubul", "desf\u00e3 cubul"},
+      {"desf&#xE3; cubul", "desf\u00e3 cubul"},
+      {"desf&#227; cubul", "desf\u00e3 cubul"},
+      {"&#x15f;i &#x163;i &#x103;", "\u015fi \u0163i \u0103"},
+      {"&#xab;&#xcd;&#xef;&#xAB;&#XCD;&#xEF;", "\u00ab\u00cd\u00ef\u00ab\u00cd\u00ef"},
+      {"&#x1f600; &#128512;", "\U0001f600 \U0001f600"},
+      {"&#xg3; &#xe3", "&#xg3; &#xe3"},
+  };
+  for (const auto& c : kCases) {
+    const PageReading reading = ReadPage(StoppedPage("U1", c.message));
+    ASSERT_TRUE(reading.ok) << reading.problem;
+    EXPECT_EQ(reading.error, std::string(c.text)) << c.message;
+  }
+}
+
 TEST(PageReadingTest, WhatIsNoSuchPageIsRefusedWithTheReason) {
   const std::string good = FinishedPage("F1R3U1B3L1D3");
   auto replaced = [&](std::string_view from, std::string_view to) {
