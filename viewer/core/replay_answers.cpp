@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "viewer/core/byte_json.h"
+#include "viewer/core/cube_frame_facts.h"
 #include "viewer/core/page_reading.h"
 #include "viewer/core/turn_answers.h"
 
@@ -71,7 +72,9 @@ std::string ReplayFactsAnswer() {
     AppendJsonField(out, "report", row.text_token.substr(0, row.text_token.find(' ')));
     out.push_back('}');
   }
-  out.append("}}");
+  out.push_back('}');
+  AppendCubeFrameFacts(out);
+  out.push_back('}');
   return out;
 }
 
