@@ -129,6 +129,7 @@
     }
 
     if (root.ResizeObserver) new root.ResizeObserver(function () { measure(); redraw(); }).observe(canvas);
+    onView(state.view);
     redraw();
 
     return {

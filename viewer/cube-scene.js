@@ -247,7 +247,7 @@
     return { build: build };
   }
 
-  var api = { create: create };
+  var api = { create: create, turned: turned };
   if (typeof module !== 'undefined' && module.exports) module.exports = api;
   else root.QaroCubeScene = api;
 })(this);
