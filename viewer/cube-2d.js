@@ -27,7 +27,7 @@
 
     function paint(polys, panel) {
       polys.forEach(function (poly) {
-        if (poly.inner || poly.facing <= 0) return;
+        if (poly.facing <= 0) return;
         ctx.beginPath();
         ctx.fillStyle = css(poly.colour);
         if (poly.kind === 'fan') {

@@ -74,71 +74,94 @@
 
     function offsetOf(pos) { return [pos[0] - centre, pos[1] - centre, pos[2] - centre]; }
 
+    var SQUARE = [[-BODY, -BODY], [BODY, -BODY], [BODY, BODY], [-BODY, BODY]];
+    var STICKER_SHAPE = roundedSquare(STICKER.half, STICKER.radius);
+    var RINGS = {};
+    Object.keys(MARKS).forEach(function (kind) {
+      RINGS[kind] = MARKS[kind].map(function (ring) {
+        return {
+          colour: ring[2], outer: roundedSquare(ring[0], STICKER.radius),
+          inner: roundedSquare(ring[1], STICKER.radius - (ring[0] - ring[1]))
+        };
+      });
+    });
+
+    // The plane of a cubie's face: its centre at lift from the cubie's
+    // centre, its outward normal and the two directions within it.
+    function planeOf(pos, axis, out, lift) {
+      var normal = unit(axis, out);
+      return { o: add(offsetOf(pos), normal, lift), normal: normal, du: unit((axis + 1) % 3, 1), dv: unit((axis + 2) % 3, 1) };
+    }
+
     // Everything of one panel: maps cube offsets to camera space through the
-    // turn of the layer, if pos is in it, and the view.
-    function panelBuilder(view, turn) {
+    // turn of the layer, if the cubie is in it, and the view. Shapes that
+    // face away by more than cull are left out.
+    function panelBuilder(view, turn, cull) {
       var rotate = View.rotation(view);
       var polys = [];
       function place(pos) {
         var angle = turn && pos[turn.axis] === turn.layer ? turn.sense * turn.t * Math.PI / 2 : 0;
-        return function (o) { return rotate(View.toScreenAxes(frame, angle ? turned(o, turn.axis, angle) : o)); };
+        if (!angle) return function (o) { return rotate(View.toScreenAxes(frame, o)); };
+        return function (o) { return rotate(View.toScreenAxes(frame, turned(o, turn.axis, angle))); };
       }
-      function facingOf(normal) { return rotate(View.toScreenAxes(frame, normal))[2]; }
-      // A flat shape on the plane through origin o with directions du, dv:
-      // points given as [u, v] (a fan), or two paired rows (a band).
-      function face(map, o, du, dv, uv) {
-        return uv.map(function (p) { return map(add(add(o, du, p[0]), dv, p[1])); });
+      // The [u, v] points of a shape on the plane, in camera space; the maps
+      // are linear, so the plane's centre and directions are mapped once.
+      function face(o, du, dv, uv) {
+        return uv.map(function (p) {
+          return [o[0] + du[0] * p[0] + dv[0] * p[1], o[1] + du[1] * p[0] + dv[1] * p[1], o[2] + du[2] * p[0] + dv[2] * p[1]];
+        });
       }
-      function push(kind, colour, a, b, normal, inner) {
-        polys.push({ kind: kind, colour: colour, a: a, b: b || null, facing: normal ? facingOf(normal) : 1, inner: !!inner });
+      // A fan (a convex shape), a ring (two closed rows of paired points) or
+      // a band (two open rows) on the plane.
+      function push(kind, colour, map, plane, a, b) {
+        var facing = map(plane.normal)[2];
+        if (facing < cull) return;
+        var o = map(plane.o), du = map(plane.du), dv = map(plane.dv);
+        polys.push({ kind: kind, colour: colour, a: face(o, du, dv, a), b: b ? face(o, du, dv, b) : null, facing: facing });
       }
-      return { place: place, face: face, push: push, polys: polys, rotate: rotate, facingOf: facingOf };
+      return { place: place, push: push, polys: polys, facingOf: function (n) { return rotate(View.toScreenAxes(frame, n))[2]; } };
     }
 
-    function addBodies(pb) {
+    // A face between two cubies shows only while one of them turns and the
+    // other does not.
+    function bodyFaceShows(pos, axis, out, turn) {
+      var next = pos[axis] + out;
+      if (Math.abs(next - centre) > 1) return true;
+      if (!turn || axis !== turn.axis) return false;
+      return (pos[axis] === turn.layer) !== (next === turn.layer);
+    }
+
+    function addBodies(pb, turn) {
       cubies.forEach(function (pos) {
         var map = pb.place(pos);
-        var o = offsetOf(pos);
         for (var axis = 0; axis < 3; axis++) {
           [-1, 1].forEach(function (out) {
-            var normal = unit(axis, out);
-            var c = add(o, normal, BODY);
-            var du = unit((axis + 1) % 3, 1), dv = unit((axis + 2) % 3, 1);
-            var square = [[-BODY, -BODY], [BODY, -BODY], [BODY, BODY], [-BODY, BODY]];
-            var inner = Math.abs(o[axis] + out) <= 1;
-            pb.push('fan', style('interior'), pb.face(map, c, du, dv, square), null, normal, inner);
+            if (!bodyFaceShows(pos, axis, out, turn)) return;
+            pb.push('fan', style('interior'), map, planeOf(pos, axis, out, BODY), SQUARE);
           });
         }
       });
     }
 
-    function stickerPlane(pb, n, lift) {
+    function stickerPlane(n, lift) {
       var s = stickers[n];
-      var normal = unit(s.axis, s.out);
-      return {
-        map: pb.place(s.pos), o: add(offsetOf(s.pos), normal, lift), normal: normal,
-        du: unit((s.axis + 1) % 3, 1), dv: unit((s.axis + 2) % 3, 1)
-      };
+      return planeOf(s.pos, s.axis, s.out, lift);
     }
 
     function addStickers(pb, codes) {
-      var shape = roundedSquare(STICKER.half, STICKER.radius);
       stickers.forEach(function (s, n) {
-        var p = stickerPlane(pb, n, LIFT.sticker);
         var code = codes ? codes.charAt(n) : facts.unknownCode;
-        pb.push('fan', style('cod-' + code), pb.face(p.map, p.o, p.du, p.dv, shape), null, p.normal);
+        pb.push('fan', style('cod-' + code), pb.place(s.pos), stickerPlane(n, LIFT.sticker), STICKER_SHAPE);
       });
     }
 
     function addMarks(pb, marks) {
-      Object.keys(MARKS).forEach(function (kind) {
+      Object.keys(RINGS).forEach(function (kind) {
         (marks[kind] || []).forEach(function (n) {
-          var p = stickerPlane(pb, n, LIFT.mark);
-          MARKS[kind].forEach(function (ring) {
-            var outer = roundedSquare(ring[0], STICKER.radius);
-            var inner = roundedSquare(ring[1], STICKER.radius - (ring[0] - ring[1]));
-            pb.push('ring', style(ring[2]), pb.face(p.map, p.o, p.du, p.dv, outer),
-              pb.face(p.map, p.o, p.du, p.dv, inner), p.normal);
+          var map = pb.place(stickers[n].pos);
+          var plane = stickerPlane(n, LIFT.mark);
+          RINGS[kind].forEach(function (ring) {
+            pb.push('ring', style(ring.colour), map, plane, ring.outer, ring.inner);
           });
         });
       });
@@ -204,33 +227,46 @@
       return [uv(-1.15 * dir, across), uv(0, across), uv(0.75 * dir, across)];
     }
 
+    // The arrow's two shapes (its outline, a little wider, then itself) on
+    // each face, kept once made: a move has at most five faces.
+    var arrowShapes = {};
+    function arrowOn(motion, axis, out) {
+      var key = [motion.axis, motion.layer, motion.sense, axis, out].join();
+      if (!arrowShapes[key]) {
+        var path = arrowPath(motion, axis, out);
+        arrowShapes[key] = [[arrowShape(path, 0.09, 0.07), 'contur-sageata', LIFT.outline],
+          [arrowShape(path, 0.09, 0), 'sageata', LIFT.arrow]];
+      }
+      return arrowShapes[key];
+    }
+
     function addArrows(pb, motion) {
       var lay = motion.layer - centre;
       for (var axis = 0; axis < 3; axis++) {
         [-1, 1].forEach(function (out) {
           if (axis === motion.axis && out !== lay) return;
-          var normal = unit(axis, out);
-          if (pb.facingOf(normal) < FACING) return;
-          var pos = [centre, centre, centre];
-          pos[axis] += out;
-          pos[motion.axis] = motion.layer;
-          var map = pb.place(pos);
-          var du = unit((axis + 1) % 3, 1), dv = unit((axis + 2) % 3, 1);
-          var path = arrowPath(motion, axis, out);
-          // The outline first, a little wider, then the arrow on it.
-          [[0.07, 'contur-sageata', LIFT.outline], [0, 'sageata', LIFT.arrow]].forEach(function (part) {
-            var shape = arrowShape(path, 0.09, part[0]);
-            var at = add(unit(axis, out * 1.5), normal, part[2] - BODY);
-            pb.push('band', style(part[1]), pb.face(map, at, du, dv, shape.left), pb.face(map, at, du, dv, shape.right), normal);
-            pb.push('fan', style(part[1]), pb.face(map, at, du, dv, shape.head), null, normal);
+          if (pb.facingOf(unit(axis, out)) < FACING) return;
+          var middle = [centre, centre, centre];
+          middle[axis] += out;
+          var inLayer = middle.slice();
+          inLayer[motion.axis] = motion.layer;
+          var map = pb.place(inLayer);
+          arrowOn(motion, axis, out).forEach(function (part) {
+            var plane = planeOf(middle, axis, out, part[2]);
+            pb.push('band', style(part[1]), map, plane, part[0].left, part[0].right);
+            pb.push('fan', style(part[1]), map, plane, part[0].head);
           });
         });
       }
     }
 
-    function panel(view, state, withBodies) {
-      var pb = panelBuilder(view, state.turn);
-      if (withBodies) addBodies(pb);
+    // The cube's panel leaves out what faces away beyond what its
+    // perspective can show; the back face's flat drawing all that faces away.
+    var CULL = { main: -0.15, back: -0.01 };
+
+    function panel(view, state, cull) {
+      var pb = panelBuilder(view, state.turn, cull);
+      addBodies(pb, state.turn);
       addStickers(pb, state.codes);
       addMarks(pb, state.marks || {});
       if (state.arrow) addArrows(pb, state.arrow);
@@ -241,7 +277,7 @@
     // [sticker index]}, arrow: motion or null, turn: {axis, layer, sense, t}
     // or null, view: {x, y}}.
     function build(state) {
-      return { main: panel(state.view, state, true), back: panel(View.BACK_VIEW, state, true) };
+      return { main: panel(state.view, state, CULL.main), back: panel(View.BACK_VIEW, state, CULL.back) };
     }
 
     return { build: build };
