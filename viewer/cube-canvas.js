@@ -52,10 +52,11 @@
       caption.style.bottom = (size.height - size.backBox.y + 2) + 'px';
     }
 
-    // The turn's clock runs from its request, so that a move set to n ms
-    // is drawn ending n ms after it was asked for, with no still frame at
-    // its start; the frame that reaches the end shows the layer turned
-    // fully, the same picture as the stickers at rest after it.
+    // The turn's clock runs from the time it was given (its request), not
+    // from its first frame, so that a move set to n ms ends n ms after it
+    // was asked for, with no still frame at its start; the frame that
+    // reaches the end shows the layer turned fully, the same picture as the
+    // stickers at rest after it.
     function stepTurn(now) {
       var t = Math.max(0, Math.min(1, (now - turning.began) / turning.length));
       var m = turning.motion;
@@ -138,12 +139,13 @@
       // kind: "now", "home" or "faulty"; stickers: pos indices.
       setMarks: function (kind, stickers) { state.marks[kind] = stickers; redraw(); },
       setArrow: function (motion) { state.arrow = motion; redraw(); },
-      // Turns the layer of motion ({axis, layer, sense}) over length ms;
-      // resolves true at its end, false when endTurn stopped it first.
-      turnLayer: function (motion, length) {
+      // Turns the layer of motion ({axis, layer, sense}) over length ms
+      // from the time from (performance.now()'s clock); resolves true at
+      // its end, false when endTurn stopped it first.
+      turnLayer: function (motion, length, from) {
         endTurn();
         return new Promise(function (resolve) {
-          turning = { motion: motion, length: length, began: performance.now(), done: resolve };
+          turning = { motion: motion, length: length, began: from, done: resolve };
           redraw();
         });
       },

@@ -21,7 +21,7 @@
     var loadWatchers = [];
     var replay = {
       start: null, moves: [], index: 0, state: null, hasError: false,
-      mode: 'oprit', pending: 0, running: false, animating: null, epoch: 0
+      mode: 'oprit', pending: 0, running: false, animating: null, epoch: 0, due: 0
     };
     var cube = null;
 
@@ -64,20 +64,29 @@
       return core.codesAfter(replay.start, replay.moves.slice(0, k).join(''));
     }
 
-    // Turns one quarter turn (backwards when dir is -1); resolves true when
-    // it ran to its end, false when a jump or a new page cancelled it.
-    function animate(token, dir) {
+    // A move of a series starts when the one before was due to end, not in
+    // the frame that showed its end, so that n moves of d ms take n d ms;
+    // unless that time is long gone (the page was hidden).
+    var CATCH_UP_MS = 100;
+
+    // Turns one quarter turn (backwards when dir is -1), from the time
+    // chained to the one before it when given; resolves true when it ran
+    // to its end, false when a jump or a new page cancelled it.
+    function animate(token, dir, chained) {
       var length = duration();
       var motion = facts.turns[token];
       if (length <= 0) return Promise.resolve(true);
-      return cube.turnLayer({ axis: motion.axis, layer: motion.layer, sense: motion.sense * dir }, length);
+      var now = performance.now();
+      var from = chained && now - replay.due < CATCH_UP_MS ? replay.due : now;
+      replay.due = from + length;
+      return cube.turnLayer({ axis: motion.axis, layer: motion.layer, sense: motion.sense * dir }, length, from);
     }
 
-    function step(dir) {
+    function step(dir, chained) {
       var moving = dir > 0 ? replay.index : replay.index - 1;
       replay.animating = moving;
       showProgress();
-      return animate(replay.moves[moving], dir).then(function (finished) {
+      return animate(replay.moves[moving], dir, chained).then(function (finished) {
         if (!finished) return;
         replay.index += dir;
         replay.state = codesAfter(replay.index);
@@ -99,7 +108,8 @@
       return 0;
     }
 
-    function run() {
+    // chained: called as the move before ended.
+    function run(chained) {
       if (replay.running) return;
       var dir = nextDirection();
       if (dir === 0) {
@@ -109,10 +119,10 @@
       }
       replay.running = true;
       var epoch = replay.epoch;
-      step(dir).then(function () {
+      step(dir, chained === true).then(function () {
         if (epoch !== replay.epoch) return;
         replay.running = false;
-        run();
+        run(true);
       });
     }
 
