@@ -151,11 +151,11 @@ test('the view faces the worked face in each phase: the front in I and II, the b
 
 // The view of phase III as the canvas draws it: every seen sticker but
 // those under the next move's arrow is its colour.
-async function wrongBackView(page) {
+async function wrongBackView(page, settle = true) {
   const token = await page.getAttribute('#cub', 'data-sageata');
   const face = token ? net.DIRECTIONS[token[0]] : [0, 0, 0];
   const underArrow = (n) => canvas.stickerGeometry(n).offset.reduce((sum, v, i) => sum + v * face[i], 0) === 1;
-  const { wrong } = await canvas.wrongStickers(page, await page.getAttribute('#cub', 'data-stare'));
+  const { wrong } = await canvas.wrongStickers(page, await page.getAttribute('#cub', 'data-stare'), settle);
   return wrong.filter((w) => !underArrow(Number(w.match(/sticker (\d+)/)[1]) - 1));
 }
 
@@ -170,16 +170,19 @@ test('with reduced motion the view turns at once; without, it turns over the nex
   await moving.clock.pauseAt(Date.now() + 60000);
   await moving.click('#pasi button[data-pas="III.a"]');
   await moving.clock.runFor(100);
-  assert.notDeepEqual(await wrongBackView(moving), [], 'the view is still on its way');
+  assert.notDeepEqual(await wrongBackView(moving, false), [], 'the view is still on its way');
   await moving.clock.runFor(700);
-  assert.deepEqual(await wrongBackView(moving), [], 'the view has arrived');
+  assert.deepEqual(await wrongBackView(moving, false), [], 'the view has arrived');
 });
 
-// The sticker's four corners inside its edge, where a mark's ring is: how
-// many show the colour (an arrow can cover one).
+// Eight points just inside the sticker's edge, where a mark's ring is, off
+// its middle lines where an arrow's shaft runs: how many show the colour
+// (an arrow's head can cover a few).
+const EDGE_POINTS = [[0.41, 0.22], [0.41, -0.22], [-0.41, 0.22], [-0.41, -0.22],
+  [0.22, 0.41], [-0.22, 0.41], [0.22, -0.41], [-0.22, -0.41]];
 async function cornersOf(page, shot, n, rgb) {
   let count = 0;
-  for (const [du, dv] of [[0.41, 0.41], [-0.41, 0.41], [-0.41, -0.41], [0.41, -0.41]]) {
+  for (const [du, dv] of EDGE_POINTS) {
     const { p } = canvas.stickerPoint(n, du, dv);
     const at = canvas.onScreen(shot.view, shot, p);
     if (canvas.near(shot.at(at.x, at.y), rgb, 24)) count++;
@@ -187,22 +190,28 @@ async function cornersOf(page, shot, n, rgb) {
   return count;
 }
 
-// The stickers seen in the view that carry the mark of the named colour
-// on at least three corners; every other seen sticker shows its own colour
-// there.
+// Stickers seen well enough to judge a ring of a few pixels on them.
+const WELL_SEEN = 0.5;
+
+// The stickers seen well in the view that carry the mark of the named
+// colour on at least five of those points; every other one shows its own
+// colour there, or the other mark.
+const MARK_COLOURS = ['marcaj', 'marcaj-defect'];
 async function markedStickers(page, markName) {
   const shot = await canvas.readCanvas(page);
-  const shade = await canvas.shades(page, [markName, ...'abcdefg'.split('').map((c) => 'cod-' + c)]);
+  const shade = await canvas.shades(page, [...MARK_COLOURS, ...'abcdefg'.split('').map((c) => 'cod-' + c)]);
+  const other = MARK_COLOURS.find((m) => m !== markName);
   const sq = canvas.backSquare(shot);
   const marked = [];
   const unclear = [];
-  for (const s of canvas.seenStickers(shot.view, shot)) {
+  for (const s of canvas.seenStickers(shot.view, shot, WELL_SEEN)) {
     if (s.x >= sq.x - 30 && s.y >= sq.y - 30) continue;
-    if (await cornersOf(page, shot, s.n, shade[markName]) >= 3) marked.push(s.n);
-    else if (await cornersOf(page, shot, s.n, shade['cod-' + shot.state[s.n]]) < 3) unclear.push(s.n);
+    if (await cornersOf(page, shot, s.n, shade[markName]) >= 5) marked.push(s.n);
+    else if (await cornersOf(page, shot, s.n, shade['cod-' + shot.state[s.n]]) < 5 &&
+      await cornersOf(page, shot, s.n, shade[other]) < 5) unclear.push(s.n);
   }
   assert.deepEqual(unclear, [], 'every seen sticker is marked or shows its colour at its corners');
-  return marked;
+  return { marked, seen: (n) => canvas.seenStickers(shot.view, shot, WELL_SEEN).some((s) => s.n === n) };
 }
 
 // The cubie positions ("123") of pos indices.
@@ -221,9 +230,11 @@ test('the piece of each front sub-step is highlighted on the 3D cube and on the 
     await page.click(`#pasi button[data-pas="${step}"]`);
     const flat = await page.$$eval('#net-curent .evidentiat', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`).sort());
     assert.deepEqual(flat, placeCells(place), `${step}: the flat net marks ${place}`);
-    const marked = await markedStickers(page, 'marcaj');
-    assert.deepEqual(cubiesOf(marked), [net.positionOfName(place).join('')], `${step}: the 3D cube marks ${place}`);
-    assert.equal(marked.length, place.length, `${step}: each sticker of ${place} is in view and marked`);
+    const { marked, seen } = await markedStickers(page, 'marcaj');
+    const pos = net.positionOfName(place).join('');
+    const inView = net.APPLET_CELLS.map((c, n) => n).filter((n) => net.APPLET_CELLS[n].pos.join('') === pos && seen(n));
+    assert.ok(inView.length > 0, `${step}: ${place} is in view`);
+    assert.deepEqual(marked.sort(), inView.sort(), `${step}: the 3D cube marks the stickers of ${place} in view, and no other`);
   }
 });
 
@@ -479,7 +490,7 @@ test('a phase III stop marks the faulty pieces on the 3D cube and the net, with 
     const total = (await settled(page, 0)).total;
     await press(page, 7);
     await settled(page, total);
-    const onCube = cubiesOf(await markedStickers(page, 'marcaj-defect'));
+    const onCube = cubiesOf((await markedStickers(page, 'marcaj-defect')).marked);
     assert.ok(onCube.length > 0 && onCube.every((p) => p[2] === '3'), `${c.name}: back layer pieces marked ${onCube}`);
     assert.ok((await visibleFaces(page)).includes('B'), `${c.name}: the back is in view`);
     await page.click('#arata-intrare');

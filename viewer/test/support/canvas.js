@@ -56,13 +56,14 @@ function stickerPoint(n, du = 0, dv = 0) {
   return { p, normal };
 }
 
-// The stickers seen in the view, with the point of each on screen.
-function seenStickers(view, size, du = 0, dv = 0) {
+// The stickers seen in the view (facing it at least as much as seen), with
+// the point of each on screen.
+function seenStickers(view, size, seen = SEEN) {
   const out = [];
   for (let n = 0; n < 54; n++) {
-    const { p, normal } = stickerPoint(n, du, dv);
+    const { p, normal } = stickerPoint(n);
     const at = onScreen(view, size, p, normal);
-    if (at.facing > SEEN) out.push({ n, x: at.x, y: at.y });
+    if (at.facing > seen) out.push({ n, x: at.x, y: at.y });
   }
   return out;
 }
@@ -93,9 +94,10 @@ function drawn(page) {
 }
 
 // The canvas as the page shows it: its size in CSS pixels, the view it
-// says it shows, its state, and its pixels (RGBA, device pixels).
-async function readCanvas(page) {
-  await drawn(page);
+// says it shows, its state, and its pixels (RGBA, device pixels). Under a
+// clock the test drives (settle false), as the last frame left it.
+async function readCanvas(page, settle = true) {
+  if (settle) await drawn(page);
   const shot = await page.evaluate(() => {
     const c = document.getElementById('cub');
     const copy = document.createElement('canvas');
@@ -148,8 +150,8 @@ const near = (a, b, tolerance = 10) => a.every((v, i) => Math.abs(v - b[i]) <= t
 
 // The stickers whose centre pixel is not their code's shade, in the cube's
 // view and in the back face's square; empty when all are right.
-async function wrongStickers(page, codes) {
-  const shot = await readCanvas(page);
+async function wrongStickers(page, codes, settle = true) {
+  const shot = await readCanvas(page, settle);
   const shade = await shades(page, CODES.map((c) => 'cod-' + c));
   const wrong = [];
   const check = (where) => (s) => {
