@@ -183,7 +183,8 @@ async function main() {
       console.log(`  "Rezolvă" to its first drawn frame: ${f(median(m.solve))} ms = ${(median(m.solve) / floorFrame).toFixed(2)} floor frames of ${f(floorFrame)} ms (goal: <= 2)`);
       console.log(`  frames in a ${TURN_MS} ms turn: tutor ${median(m.frames)}, floor ${median(m.floorFrames)}, ratio ${(median(m.frames) / median(m.floorFrames)).toFixed(2)}x (goal: >= 0.95x)`);
       console.log(`  95th percentile frame work: tutor ${f(p95(m.work))} ms, floor ${f(p95(m.floorWork))} ms, ratio ${(p95(m.work) / p95(m.floorWork)).toFixed(2)}x (goal: <= 1.2x)`);
-      console.log(`  a move set to ${SERIES_MS} ms takes: median ${f(median(m.moves))} ms, max ${f(Math.max(...m.moves))} ms, ratio ${(median(m.moves) / SERIES_MS).toFixed(2)}x`);
+      const mean = m.moves.reduce((a, b) => a + b, 0) / m.moves.length;
+      console.log(`  a move of a series set to ${SERIES_MS} ms, as the frames show it: mean ${f(mean)} ms (ratio ${(mean / SERIES_MS).toFixed(2)}x), median ${f(median(m.moves))} ms, min ${f(Math.min(...m.moves))}, max ${f(Math.max(...m.moves))}`);
     }
   }
   console.log(`\nload average after: ${os.loadavg().map((l) => l.toFixed(2)).join(' ')}`);

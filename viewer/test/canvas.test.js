@@ -258,3 +258,50 @@ test('with WebGL2 the page says nothing of a plain drawing', async (t) => {
   const page = await open(t, SIZES[0]);
   assert.equal(await page.isHidden('#cub-simplu'), true);
 });
+
+// ---- the marks on pieces ---------------------------------------------------------
+
+const HARNESS = require('node:url').pathToFileURL(require('node:path').join(__dirname, 'support', 'cube-harness.html')).href;
+const EDGE = [[0.41, 0.22], [0.41, -0.22], [-0.41, 0.22], [-0.41, -0.22], [0.22, 0.41], [-0.22, 0.41], [0.22, -0.41], [-0.22, -0.41]];
+
+// How many of eight points just inside sticker n's edge, off its middle
+// lines, show the colour.
+function ringPoints(shot, n, rgb) {
+  return EDGE.filter(([u, v]) => {
+    const at = canvas.onScreen(shot.view, shot, canvas.stickerPoint(n, u, v).p);
+    return canvas.near(shot.at(at.x, at.y), rgb, 24);
+  }).length;
+}
+
+test('a piece is outlined where it is now, its home lighter, a faulty one in red; each mark only where it is asked', async (t) => {
+  const page = await openInContext(browser.browser, t, { viewport: { width: 1100, height: 820 } }, HARNESS);
+  await page.waitForFunction(() => window.qaroCube !== undefined);
+  const pos = scrambled(11);
+  // Three stickers seen in the start view, on three different cubies.
+  const view = [-28, -36];
+  const box = await page.$eval('#cub', (c) => ({ width: c.clientWidth, height: c.clientHeight }));
+  const seen = canvas.seenStickers(view, box, 0.5).map((s) => s.n);
+  const [now, home, faulty] = [seen[0], seen[4], seen[8]];
+  await page.evaluate(([codes, marks]) => {
+    window.qaroCube.setCodes(codes);
+    window.qaroCube.setMarks('now', [marks[0]]);
+    window.qaroCube.setMarks('home', [marks[1]]);
+    window.qaroCube.setMarks('faulty', [marks[2]]);
+  }, [pos, [now, home, faulty]]);
+  const shot = await canvas.readCanvas(page);
+  const shade = await canvas.shades(page, ['marcaj', 'marcaj-defect', 'marcaj-acasa', 'marcaj-fond', ...'abcdefg'.split('').map((c) => 'cod-' + c)]);
+  assert.equal(ringPoints(shot, now, shade.marcaj), 8, 'the piece where it is now: a dark ring');
+  assert.equal(ringPoints(shot, faulty, shade['marcaj-defect']), 8, 'a faulty piece: a red ring');
+  assert.equal(ringPoints(shot, home, shade.marcaj), 0, 'its home has no dark ring');
+  // The home's ring is a thin light one, with the sticker's colour at its edge.
+  assert.equal(ringPoints(shot, home, shade['marcaj-fond']), 8, 'its home: a light ring');
+  // A point of the eight may fall on a slanted sticker's smoothed edge.
+  for (const n of seen.filter((x) => ![now, home, faulty].includes(x))) {
+    assert.ok(ringPoints(shot, n, shade['cod-' + pos[n]]) >= 7, `sticker ${n + 1} unmarked`);
+  }
+  await page.evaluate(() => { window.qaroCube.setMarks('home', []); window.qaroCube.setMarks('now', []); });
+  const cleared = await canvas.readCanvas(page);
+  assert.ok(ringPoints(cleared, home, shade['cod-' + pos[home]]) >= 7, 'marks go when taken away');
+  assert.ok(ringPoints(cleared, now, shade['cod-' + pos[now]]) >= 7);
+  assert.equal(ringPoints(cleared, faulty, shade['marcaj-defect']), 8, 'the other marks stay');
+});
