@@ -28,5 +28,6 @@ node --test \
   test/e2e.test.js \
   test/tutor.test.js \
   test/follow.test.js \
+  test/canvas.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null
