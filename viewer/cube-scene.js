@@ -206,10 +206,9 @@
       if (axis === motion.axis) {
         // Round the centre; the sense carries the next axis towards the one
         // after it, i.e. u towards v when the face's normal is the axis.
-        var turnSense = motion.sense;
         var path = [];
         for (var i = 0; i <= 24; i++) {
-          var a = Math.PI / 2 + turnSense * (i / 24) * Math.PI * 1.4;
+          var a = Math.PI / 2 + motion.sense * (i / 24) * Math.PI * 1.4;
           path.push([Math.cos(a), Math.sin(a)]);
         }
         return path;
@@ -217,14 +216,13 @@
       var along = [du, dv].filter(function (k) { return k !== motion.axis; })[0];
       var velocity = cross(unit(motion.axis, motion.sense), add(unit(axis, out * 1.5), unit(motion.axis, lay), 1));
       var dir = velocity[along] > 0 ? 1 : -1;
-      var across = lay;
       function uv(a, c) {
         var p = [0, 0];
         p[along === du ? 0 : 1] = a;
         p[along === du ? 1 : 0] = c;
         return p;
       }
-      return [uv(-1.15 * dir, across), uv(0, across), uv(0.75 * dir, across)];
+      return [uv(-1.15 * dir, lay), uv(0, lay), uv(0.75 * dir, lay)];
     }
 
     // The arrow's two shapes (its outline, a little wider, then itself) on
