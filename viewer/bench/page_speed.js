@@ -99,7 +99,11 @@ function seriesMoves(page, count) {
   return page.evaluate((n) => new Promise((resolve) => {
     const cube = document.getElementById('cub');
     const times = [performance.now()];
+    let index = cube.dataset.index;
+    // The counter is set again as each move starts; only a new value ends one.
     new MutationObserver((changes, observer) => {
+      if (cube.dataset.index === index) return;
+      index = cube.dataset.index;
       times.push(performance.now());
       if (times.length > n) {
         observer.disconnect();
