@@ -30,7 +30,7 @@
   function create(facts, canvas, caption, onView) {
     var style = styleReader(document.documentElement);
     var scene = root.QaroCubeScene.create(facts, style);
-    var drawer = root.QaroCubeGL.create(canvas) || root.QaroCube2D.create(canvas);
+    var drawer = root.QaroCubeGL.create(canvas, function () { redraw(); }) || root.QaroCube2D.create(canvas);
     var state = { codes: null, marks: {}, arrow: null, turn: null, view: { x: View.START_VIEW.x, y: View.START_VIEW.y } };
     var size = null;
     var pending = false;

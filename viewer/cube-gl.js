@@ -23,25 +23,37 @@
     return shader;
   }
 
-  // The drawer, or null where the browser has no WebGL2.
-  function create(canvas) {
+  // The drawer, or null where the browser has no WebGL2. A context lost
+  // (the graphics driver restarted) is built again once the browser gives
+  // it back, and restored() asks for the frame that it missed.
+  function create(canvas, restored) {
     var gl = canvas.getContext('webgl2', { antialias: true, alpha: true, premultipliedAlpha: true, preserveDrawingBuffer: true });
     if (!gl) return null;
-    var program = gl.createProgram();
-    gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, VERTEX));
-    gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, FRAGMENT));
-    gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
-    var buffer = gl.createBuffer();
-    var vao = gl.createVertexArray();
-    gl.bindVertexArray(vao);
-    gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
-    var place = gl.getAttribLocation(program, 'place');
-    var colour = gl.getAttribLocation(program, 'colour');
-    gl.enableVertexAttribArray(place);
-    gl.vertexAttribPointer(place, 4, gl.FLOAT, false, FLOATS * 4, 0);
-    gl.enableVertexAttribArray(colour);
-    gl.vertexAttribPointer(colour, 3, gl.FLOAT, false, FLOATS * 4, 16);
+    var program, buffer, vao;
+
+    function setUp() {
+      program = gl.createProgram();
+      gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, VERTEX));
+      gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, FRAGMENT));
+      gl.linkProgram(program);
+      if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
+      buffer = gl.createBuffer();
+      vao = gl.createVertexArray();
+      gl.bindVertexArray(vao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+      var place = gl.getAttribLocation(program, 'place');
+      var colour = gl.getAttribLocation(program, 'colour');
+      gl.enableVertexAttribArray(place);
+      gl.vertexAttribPointer(place, 4, gl.FLOAT, false, FLOATS * 4, 0);
+      gl.enableVertexAttribArray(colour);
+      gl.vertexAttribPointer(colour, 3, gl.FLOAT, false, FLOATS * 4, 16);
+    }
+    setUp();
+    canvas.addEventListener('webglcontextlost', function (e) { e.preventDefault(); });
+    canvas.addEventListener('webglcontextrestored', function () {
+      setUp();
+      restored();
+    });
     var data = new Float32Array(FLOATS * 3 * 4096);
 
     function grow(need) {
@@ -86,6 +98,7 @@
     // scene: the panels' polygons; size: the layout of the canvas in CSS
     // pixels; the canvas's own size is its pixels.
     function draw(scene, size) {
+      if (gl.isContextLost()) return;
       gl.viewport(0, 0, canvas.width, canvas.height);
       gl.clearColor(0, 0, 0, 0);
       gl.clearDepth(1);

@@ -305,3 +305,21 @@ test('a piece is outlined where it is now, its home lighter, a faulty one in red
   assert.ok(ringPoints(cleared, now, shade['cod-' + pos[now]]) >= 7);
   assert.equal(ringPoints(cleared, faulty, shade['marcaj-defect']), 8, 'the other marks stay');
 });
+
+test('a WebGL context lost and given back draws the cube again', async (t) => {
+  const page = await open(t, SIZES[0]);
+  const pos = scrambled(42);
+  const moves = ['R1', 'U3'];
+  await load(page, pos, moves);
+  await page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('cub');
+    const gl = canvas.getContext('webgl2');
+    const lose = gl.getExtension('WEBGL_lose_context');
+    canvas.addEventListener('webglcontextlost', () => setTimeout(() => lose.restoreContext(), 0), { once: true });
+    canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), { once: true });
+    lose.loseContext();
+  }));
+  await press(page, 7);
+  await settled(page, moves.length);
+  assert.deepEqual((await canvas.wrongStickers(page, replay.codesAfter(pos, moves))).wrong, [], 'the replay goes on, drawn');
+});
