@@ -36,5 +36,6 @@ node --test \
   test/literal-follow.test.js \
   test/guide.test.js \
   test/seen.test.js \
+  test/canvas.test.js \
   test/core-scan.test.js \
   test/scan.test.js </dev/null

@@ -5,6 +5,7 @@
 #include "viewer/core/byte_json.h"
 #include "viewer/core/move_words.h"
 #include "viewer/core/page_facts.h"
+#include "viewer/core/cube_frame_facts.h"
 #include "viewer/core/page_reading.h"
 #include "viewer/core/turn_answers.h"
 
@@ -54,6 +55,7 @@ std::string ReplayFactsAnswer() {
   }
   out.push_back('}');
   AppendPageFacts(out);
+  AppendCubeFrameFacts(out);
   out.push_back('}');
   return out;
 }

@@ -12,7 +12,8 @@ namespace qaro {
 
 // {"stickers":[[row,column,x,y,z,axis] x 54 in pos order],
 //  "turns":{"F1":{"axis","layer","sense","to":[54],"clockwise","words",
-//  "notation":"F","page":"F","report":"F"},..}}
+//  "notation":"F","page":"F","report":"F"},..}, and the cube's frame as
+//  AppendCubeFrameFacts writes it}
 std::string ReplayFactsAnswer();
 
 // {"ok","problem","pos","moves":["F1",..],"error":text or null}; problem and

@@ -7,6 +7,7 @@ const browserSupport = require('./support/browser.js');
 const replay = require('./support/replay.js');
 const net = require('./support/net.js');
 const pages = require('./support/page.js');
+const canvas = require('./support/canvas.js');
 const { messages } = require('./support/facts.json');
 const { SKIP_REASON, runQaro } = require('./support/program.js');
 const { LETTERS, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
@@ -21,6 +22,11 @@ const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de
 const browser = useBrowser();
 const writeScratch = (name, text) => browserSupport.writeScratch(browser, name, text);
 const openViewer = (t) => browserSupport.openPage(browser, t);
+
+function inBack(size, s) {
+  const sq = canvas.backSquare(size);
+  return s.x >= sq.x && s.x <= sq.x + sq.side && s.y >= sq.y && s.y <= sq.y + sq.side;
+}
 
 async function counterText(page) {
   return page.textContent('#contor');
@@ -104,7 +110,7 @@ test('button 4 stops the series after the turn in progress', async (t) => {
   assert.deepEqual(await cubeInfo(page), stopped, 'nothing moves after the stop');
 });
 
-test('a quarter turn is animated: halfway the layer stands between its places', async (t) => {
+test('a quarter turn is animated: halfway the layer stands between its places, the rest stays', async (t) => {
   const page = await openViewer(t);
   const c = handMadeCase(23);
   await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
@@ -113,13 +119,55 @@ test('a quarter turn is animated: halfway the layer stands between its places', 
   await setDuration(page, 1200);
   await press(page, 5);
   await page.clock.runFor(600);
-  const turning = await page.$$eval('.cubie', (l) => l.filter((x) => x.style.transform.includes('matrix3d')).length);
-  assert.equal(turning, 9);
   assert.equal((await cubeInfo(page)).state, c.pos, 'the stickers change only when the turn is done');
+  const face = net.DIRECTIONS[c.moves[0][0]];
+  const inLayer = (n) => canvas.stickerGeometry(n).offset.reduce((s, v, i) => s + v * face[i], 0) === 1;
+  const shot = await canvas.readCanvas(page);
+  const shade = await canvas.shades(page, 'abcdefg'.split('').map((x) => 'cod-' + x));
+  const seen = canvas.seenStickers(shot.view, shot).filter((s) => !inBack(shot, s));
+  const moved = seen.filter((s) => inLayer(s.n) && !canvas.near(shot.at(s.x, s.y), shade['cod-' + c.pos[s.n]]));
+  // The far layer: no turned corner of the near one stands before it.
+  const far = seen.filter((s) => canvas.stickerGeometry(s.n).offset.reduce((sum, v, i) => sum + v * face[i], 0) === -1);
+  const kept = far.filter((s) => canvas.near(shot.at(s.x, s.y), shade['cod-' + c.pos[s.n]]));
+  assert.ok(moved.length >= 2, `the layer's stickers left their places (${moved.length})`);
+  assert.ok(far.length > 0);
+  assert.equal(kept.length, far.length, 'the far layer stays');
   await page.clock.runFor(700);
   const after = await settled(page, 1);
   assert.equal(after.state, stateAfter(c.pos, c.moves, 1));
-  assert.equal(await page.$$eval('.cubie', (l) => l.filter((x) => x.style.transform.includes('matrix3d')).length), 0);
+  // At rest, but for the next move's arrow on its layer.
+  const next = net.DIRECTIONS[c.moves[1][0]];
+  const underArrow = (n) => canvas.stickerGeometry(n).offset.reduce((s, v, i) => s + v * next[i], 0) === 1;
+  assert.deepEqual((await canvas.wrongStickers(page, after.state)).wrong.filter((w) => !underArrow(Number(w.match(/sticker (\d+)/)[1]) - 1)), []);
+});
+
+// A move set to n ms ends n ms after it was asked for, and the next starts
+// at once: no still frame between moves.
+test('a move set to n ms lasts n ms, each one after the other', async (t) => {
+  const page = await openViewer(t);
+  const c = handMadeCase(28);
+  await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+  await settled(page, 0);
+  // The page's clock stands still but for the test's own steps.
+  await page.clock.install();
+  await page.clock.pauseAt(Date.now() + 60000);
+  // Frames come every 16 ms: a move ends in the first frame at or after
+  // its time.
+  for (const ms of [160, 400]) {
+    await page.setInputFiles('#fisier', writeScratch('Rezolv.htm', pages.goodPage(c.pos, c.moves)));
+    await settled(page, 0);
+    await setDuration(page, ms);
+    await press(page, 6);
+    let now = 0;
+    const until = async (time) => { await page.clock.runFor(time - now); now = time; };
+    for (let k = 1; k <= 3; k++) {
+      await until(k * ms - 8);
+      assert.equal((await cubeInfo(page)).index, k - 1, `${ms} ms: move ${k} still turning`);
+      await until(k * ms + 17);
+      assert.equal((await cubeInfo(page)).index, k, `${ms} ms: move ${k} done on time`);
+    }
+    await press(page, 4);
+  }
 });
 
 test('dragging with the mouse turns the view, not the cube', async (t) => {

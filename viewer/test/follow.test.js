@@ -11,6 +11,7 @@ const assert = require('node:assert/strict');
 const net = require('./support/net.js');
 const replay = require('./support/replay.js');
 const follow = require('./support/follow.js');
+const canvas = require('./support/canvas.js');
 const { UNSOLVABLE } = require('./support/cases.js');
 const { PAGE_URL: PAGE, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, openWays, downloaded, settled, press } = require('./support/browser.js');
 
@@ -24,6 +25,8 @@ const SCREENS = [
 ];
 const PHONE = SCREENS[2];
 const NARROW_PHONE = { name: 'phone 360x740', viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
+// The view turns to a face at once, so that its pixels can be read.
+const STILL = { viewport: { width: 1100, height: 820 }, reducedMotion: 'reduce' };
 
 // A page in a context of its own (screen size, touch), opened from disk,
 // turns taking no time; the test fails on any script error.
@@ -127,17 +130,13 @@ test('a one-finger drag on the phone turns the view and leaves the page where it
   assert.equal(await page.evaluate(() => window.scrollY), 0);
 });
 
-// The faces the view shows: those whose outward normal, turned by the cube's
-// transform, points at the viewer.
+// The faces the view shows: those whose outward normal, turned by the view
+// the cube's canvas says it shows, points at the viewer.
 async function visibleFaces(page) {
-  return page.$eval('#cub', (el) => {
-    const m = new DOMMatrix(el.style.transform);
-    const normals = { F: [0, 0, 1], B: [0, 0, -1], R: [1, 0, 0], L: [-1, 0, 0], U: [0, -1, 0], D: [0, 1, 0] };
-    return Object.keys(normals).filter((f) => {
-      const [x, y, z] = normals[f];
-      return m.m13 * x + m.m23 * y + m.m33 * z > 0.1;
-    }).sort().join('');
-  });
+  const view = (await page.getAttribute('#cub', 'data-vedere')).split(',').map(Number);
+  const normals = { F: [0, 0, -1], B: [0, 0, 1], R: [1, 0, 0], L: [-1, 0, 0], U: [0, 1, 0], D: [0, -1, 0] };
+  return Object.keys(normals).filter((f) => canvas.onScreen(view, { width: 1, height: 1 }, normals[f], normals[f]).facing > 0.1)
+    .sort().join('');
 }
 
 test('the view faces the worked face in each phase: the front in I and II, the back in III; the start view comes back', async (t) => {
@@ -152,12 +151,73 @@ test('the view faces the worked face in each phase: the front in I and II, the b
   assert.equal(await visibleFaces(page), 'FRU');
 });
 
-test('the reduced-motion setting turns the view without a transition', async (t) => {
-  const page = await openOn(t, { viewport: { width: 1100, height: 820 }, reducedMotion: 'reduce' });
-  assert.equal(await page.$eval('#cub', (x) => getComputedStyle(x).transitionDuration), '0s');
+// The view of phase III as the canvas draws it: every seen sticker but
+// those under the next move's arrow is its colour.
+async function wrongBackView(page, settle = true) {
+  const token = await page.getAttribute('#cub', 'data-sageata');
+  const face = token ? net.DIRECTIONS[token[0]] : [0, 0, 0];
+  const underArrow = (n) => canvas.stickerGeometry(n).offset.reduce((sum, v, i) => sum + v * face[i], 0) === 1;
+  const { wrong } = await canvas.wrongStickers(page, await page.getAttribute('#cub', 'data-stare'), settle);
+  return wrong.filter((w) => !underArrow(Number(w.match(/sticker (\d+)/)[1]) - 1));
+}
+
+test('with reduced motion the view turns at once; without, it turns over the next frames', async (t) => {
+  const still = await openOn(t, STILL);
+  await solveScramble(still);
+  await still.click('#pasi button[data-pas="III.a"]');
+  assert.deepEqual(await wrongBackView(still), [], 'the back view is drawn in the next frame');
   const moving = await openOn(t);
-  assert.notEqual(await moving.$eval('#cub', (x) => getComputedStyle(x).transitionDuration), '0s');
+  await solveScramble(moving);
+  await moving.clock.install();
+  await moving.clock.pauseAt(Date.now() + 60000);
+  await moving.click('#pasi button[data-pas="III.a"]');
+  await moving.clock.runFor(100);
+  assert.notDeepEqual(await wrongBackView(moving, false), [], 'the view is still on its way');
+  await moving.clock.runFor(700);
+  assert.deepEqual(await wrongBackView(moving, false), [], 'the view has arrived');
 });
+
+// Eight points just inside the sticker's edge, where a mark's ring is, off
+// its middle lines where an arrow's shaft runs: how many show the colour
+// (an arrow's head can cover a few).
+const EDGE_POINTS = [[0.41, 0.22], [0.41, -0.22], [-0.41, 0.22], [-0.41, -0.22],
+  [0.22, 0.41], [-0.22, 0.41], [0.22, -0.41], [-0.22, -0.41]];
+async function cornersOf(page, shot, n, rgb) {
+  let count = 0;
+  for (const [du, dv] of EDGE_POINTS) {
+    const { p } = canvas.stickerPoint(n, du, dv);
+    const at = canvas.onScreen(shot.view, shot, p);
+    if (canvas.near(shot.at(at.x, at.y), rgb, 24)) count++;
+  }
+  return count;
+}
+
+// Stickers seen well enough to judge a ring of a few pixels on them.
+const WELL_SEEN = 0.5;
+
+// The stickers seen well in the view that carry the mark of the named
+// colour on at least five of those points; every other one shows its own
+// colour there, or the other mark.
+const MARK_COLOURS = ['marcaj', 'marcaj-defect'];
+async function markedStickers(page, markName) {
+  const shot = await canvas.readCanvas(page);
+  const shade = await canvas.shades(page, [...MARK_COLOURS, ...'abcdefg'.split('').map((c) => 'cod-' + c)]);
+  const other = MARK_COLOURS.find((m) => m !== markName);
+  const sq = canvas.backSquare(shot);
+  const marked = [];
+  const unclear = [];
+  for (const s of canvas.seenStickers(shot.view, shot, WELL_SEEN)) {
+    if (s.x >= sq.x - 30 && s.y >= sq.y - 30) continue;
+    if (await cornersOf(page, shot, s.n, shade[markName]) >= 5) marked.push(s.n);
+    else if (await cornersOf(page, shot, s.n, shade['cod-' + shot.state[s.n]]) < 5 &&
+      await cornersOf(page, shot, s.n, shade[other]) < 5) unclear.push(s.n);
+  }
+  assert.deepEqual(unclear, [], 'every seen sticker is marked or shows its colour at its corners');
+  return { marked, seen: (n) => canvas.seenStickers(shot.view, shot, WELL_SEEN).some((s) => s.n === n) };
+}
+
+// The cubie positions ("123") of pos indices.
+const cubiesOf = (stickers) => [...new Set(stickers.map((n) => net.APPLET_CELLS[n].pos.join('')))];
 
 // The net cells of a place ("FU"), one per face letter of its name.
 function placeCells(name) {
@@ -166,45 +226,49 @@ function placeCells(name) {
 }
 
 test('the piece of each front sub-step is highlighted on the 3D cube and on the flat net', async (t) => {
-  const page = await openOn(t);
+  const page = await openOn(t, STILL);
   await solveScramble(page);
   for (const [step, place] of [['I.a', 'FU'], ['I.b', 'FL'], ['I.c', 'FR'], ['I.e', 'FLU'], ['I.f', 'FRU'], ['I.g', 'FLD'], ['I.h', 'FRD']]) {
     await page.click(`#pasi button[data-pas="${step}"]`);
     const flat = await page.$$eval('#net-curent .evidentiat', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`).sort());
     assert.deepEqual(flat, placeCells(place), `${step}: the flat net marks ${place}`);
-    const cubies = await page.$$eval('#cub .fata.evidentiat', (l) => [...new Set(l.map((x) => x.parentNode.dataset.poz))]);
-    assert.deepEqual(cubies, [net.positionOfName(place).join('')], `${step}: the 3D cube marks ${place}`);
-    assert.equal(await page.$$eval('#cub .fata.evidentiat', (l) => l.length), place.length);
+    const { marked, seen } = await markedStickers(page, 'marcaj');
+    const pos = net.positionOfName(place).join('');
+    const inView = net.APPLET_CELLS.map((c, n) => n).filter((n) => net.APPLET_CELLS[n].pos.join('') === pos && seen(n));
+    assert.ok(inView.length > 0, `${step}: ${place} is in view`);
+    assert.deepEqual(marked.sort(), inView.sort(), `${step}: the 3D cube marks the stickers of ${place} in view, and no other`);
   }
 });
 
-test('an arrow on the centre of the face about to turn shows the move\'s direction', async (t) => {
+test('the layer about to turn carries the arrow of the next move, none at the end', async (t) => {
   const page = await openOn(t);
   await solveScramble(page);
   const tokens = await page.$$eval('#mutari li', (l) => l.map((x) => x.dataset.mutare));
   for (const k of [0, 1, 2, 5, 17, tokens.length - 1]) {
     await page.click(`#mutari li:nth-child(${k + 1}) button`);
-    const next = tokens[k + 1];
-    const arrows = await page.$$eval('#cub [data-sageata]', (l) => l.map((x) => [x.parentNode.dataset.poz, x.className, x.dataset.sageata]));
-    if (next === undefined) {
-      assert.deepEqual(arrows, [], 'no arrow at the end');
-      continue;
-    }
-    assert.deepEqual(arrows, [[net.positionOfName(next[0]).join(''), `fata fata-${next[0]}`, next[1] === '1' ? '\u21bb' : '\u21ba']],
-      `after move ${k + 1} the arrow is on ${next}`);
+    assert.equal(await page.getAttribute('#cub', 'data-sageata'), tokens[k + 1] || '', `after move ${k + 1}`);
   }
 });
 
 test('the back face is drawn beside the cube as seen from behind', async (t) => {
   const page = await openOn(t);
   const info = await solveScramble(page);
-  const shown = await page.$$eval('#net-spate span', (l) => l.map((x) => [Number(x.style.gridRow), Number(x.style.gridColumn), x.dataset.cod]));
-  const grid = [];
-  for (const [row, column, code] of shown) grid[(row - 1) * 3 + column - 1] = code;
+  const shot = await canvas.readCanvas(page);
+  const shade = await canvas.shades(page, 'abcdefg'.split('').map((c) => 'cod-' + c));
   // Seen from behind, the back face reads as the net draws it.
   const backCells = net.FACE_CELLS.filter((c) => c.face === 'B');
-  const want = backCells.map((c) => info.state[net.APPLET_CELLS.findIndex((a) => a.r === c.r && a.c === c.c)]);
-  assert.deepEqual(grid, want);
+  const sq = canvas.backSquare(shot);
+  backCells.forEach((c, i) => {
+    const code = info.state[net.APPLET_CELLS.findIndex((a) => a.r === c.r && a.c === c.c)];
+    const x = sq.x + sq.side / 2 + ((i % 3) - 1) * sq.cell;
+    const y = sq.y + sq.side / 2 + (Math.floor(i / 3) - 1) * sq.cell;
+    assert.ok(canvas.near(shot.at(x, y), shade['cod-' + code]), `row ${c.r}, column ${c.c}: ${shot.at(x, y)} for ${code}`);
+  });
+  const caption = await box(page, '#spate');
+  const scene = await box(page, '#scena');
+  assert.ok(caption.y + caption.height <= scene.y + sq.y + 1 && caption.x + caption.width <= scene.x + sq.x + sq.side + 1,
+    'the caption stands over the back face');
+  assert.equal(await page.textContent('#spate'), 'Spatele (B), văzut din spate');
 });
 
 // What a move means in words, as the tests say it.
@@ -417,7 +481,7 @@ test('Pas 0 names the mirrored corner', async (t) => {
 });
 
 test('a phase III stop marks the faulty pieces on the 3D cube and the net, with the view on the back', async (t) => {
-  const page = await openOn(t);
+  const page = await openOn(t, STILL);
   for (const c of UNSOLVABLE.slice(1)) {
     await page.fill('#text-net', net.netText(c.grid));
     await page.click('#citeste-text');
@@ -425,7 +489,7 @@ test('a phase III stop marks the faulty pieces on the 3D cube and the net, with 
     const total = (await settled(page, 0)).total;
     await press(page, 7);
     await settled(page, total);
-    const onCube = await page.$$eval('#cub .fata.rasucita', (l) => [...new Set(l.map((x) => x.parentNode.dataset.poz))]);
+    const onCube = cubiesOf((await markedStickers(page, 'marcaj-defect')).marked);
     assert.ok(onCube.length > 0 && onCube.every((p) => p[2] === '3'), `${c.name}: back layer pieces marked ${onCube}`);
     assert.ok((await visibleFaces(page)).includes('B'), `${c.name}: the back is in view`);
     await page.click('#arata-intrare');

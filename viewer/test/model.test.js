@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const net = require('./support/net.js');
 const pages = require('./support/page.js');
 const replay = require('./support/replay.js');
-const { screenTurnMatrix } = require('../viewer.js').QaroViewer;
+const { turned } = require('../cube-scene.js');
 
 const LETTERS = { U: 'B', D: 'G', F: 'V', B: 'A', L: 'P', R: 'R' };
 
@@ -116,22 +116,23 @@ test("replaying a page's move value ends in the solved cube", async () => {
   }
 });
 
-test('the screen matrix of a full turn carries every cubie of the layer to where its stickers go', async () => {
+test('a quarter turn of the drawn layer carries every sticker to where the core says it goes, facing the way it ends', async () => {
   const facts = (await replay.core()).replayFacts();
-  const toScreen = ([x, y, z]) => [x - 2, 2 - y, 2 - z];
-  const apply = (m, [x, y, z]) => [0, 1, 2].map((i) => m[i] * x + m[4 + i] * y + m[8 + i] * z);
+  const offset = (s) => s.slice(2, 5).map((v) => v - 2);
+  const normal = (s) => { const o = offset(s); return [0, 1, 2].map((a) => (a === s[5] ? o[a] : 0)); };
+  const round = (v) => v.map((x) => Math.round(x) + 0);
   for (const token of ALL_TOKENS) {
     const motion = facts.turns[token];
-    const full = screenTurnMatrix(motion, 1);
     let inLayer = 0;
     facts.stickers.forEach((s, n) => {
-      const pos = s.slice(2, 5);
-      if (pos[motion.axis] !== motion.layer) return;
+      if (s[2 + motion.axis] !== motion.layer) return;
       inLayer++;
-      const dest = facts.stickers[motion.to[n]].slice(2, 5);
-      assert.deepEqual(apply(full, toScreen(pos)).map((v) => Math.round(v) + 0), toScreen(dest), `${token} ${pos}`);
+      const dest = facts.stickers[motion.to[n]];
+      const angle = motion.sense * Math.PI / 2;
+      assert.deepEqual(round(turned(offset(s), motion.axis, angle)), offset(dest), `${token} ${s}`);
+      assert.deepEqual(round(turned(normal(s), motion.axis, angle)), normal(dest), `${token} ${s} faces`);
     });
     assert.equal(inLayer, 21, token);
-    assert.deepEqual(screenTurnMatrix(motion, 0).map((v) => v + 0), [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]);
+    assert.deepEqual(round(turned([1, -1, 1], motion.axis, 0)), [1, -1, 1]);
   }
 });

@@ -179,6 +179,8 @@ function appletCodes(grid) {
 
 module.exports = {
   FACE_CELLS,
+  DIRECTIONS,
+  turnMap,
   APPLET_CELLS,
   positionOfName,
   applyMove,
