@@ -35,22 +35,8 @@ constexpr double kDoubtMargin = 8;
 // classes found, after each face's own light is evened out with them.
 constexpr int kRounds = 3;
 
-double Distance(const Lab& x, const Lab& y) {
-  double dl = kLightnessWeight * (x.l - y.l), da = x.a - y.a, db = x.b - y.b;
-  return std::sqrt(dl * dl + da * da + db * db);
-}
 
-Linear Times(const Linear& c, const Linear& gains) {
-  return {c.r * gains.r, c.g * gains.g, c.b * gains.b};
-}
 
-// The gains that turn the colour seen as white into the reference white.
-Linear WhiteGains(const Linear& seen_white) {
-  Linear white = ToLinear(kReference[kWhite]);
-  constexpr double kFloor = 1e-4;
-  return {white.r / std::max(seen_white.r, kFloor), white.g / std::max(seen_white.g, kFloor),
-          white.b / std::max(seen_white.b, kFloor)};
-}
 
 // Which centre shows which colour: for each centre taken as the white one,
 // the light is corrected by it and the other five are matched one to one
@@ -190,6 +176,24 @@ std::string NetText(const std::array<char, kStickers>& letters) {
 
 }  // namespace
 
+double Distance(const Lab& x, const Lab& y) {
+  double dl = kLightnessWeight * (x.l - y.l), da = x.a - y.a, db = x.b - y.b;
+  return std::sqrt(dl * dl + da * da + db * db);
+}
+
+Linear Times(const Linear& c, const Linear& gains) {
+  return {c.r * gains.r, c.g * gains.g, c.b * gains.b};
+}
+
+Linear WhiteGains(const Linear& seen_white) {
+  Linear white = ToLinear(kReference[kWhite]);
+  constexpr double kFloor = 1e-4;
+  return {white.r / std::max(seen_white.r, kFloor), white.g / std::max(seen_white.g, kFloor),
+          white.b / std::max(seen_white.b, kFloor)};
+}
+
+Lab ReferenceLab(int colour) { return ToLab(ToLinear(kReference[colour])); }
+
 ScannedCube Classify(const CubeColours& colours) {
   std::array<Linear, kStickers> light;
   for (int i = 0; i < kStickers; ++i) light[i] = ToLinear(colours[i]);
@@ -230,9 +234,20 @@ ScannedCube Classify(const CubeColours& colours) {
     class_of = assignment.class_of;
   }
 
+  // A centre is its own class by rule, but when it looks nearly as much
+  // like another class, it may be that one's colour: a red and an orange
+  // centre close in a dim picture take each other's stickers.
+  std::array<Linear, kColours> means = ClassMeans(light, class_of);
+  for (int f = 0; f < kColours; ++f) {
+    Lab centre = ToLab(light[CentreIndex(f)]);
+    double own = Distance(centre, ToLab(means[f])), other = INFINITY;
+    for (int k = 0; k < kColours; ++k)
+      if (k != f) other = std::min(other, Distance(centre, ToLab(means[k])));
+    if (other - own < kDoubtMargin) doubtful[CentreIndex(f)] = true;
+  }
   // Which class is which colour, told again from the nine stickers of each
   // rather than from one centre seen under one picture's light.
-  naming = NameCentres(ClassMeans(light, class_of));
+  naming = NameCentres(means);
   ScannedCube cube;
   cube.doubtful = doubtful;
   for (int i = 0; i < kStickers; ++i) cube.letters[i] = kLetters[naming.colour_of_centre[class_of[i]]];

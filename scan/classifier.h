@@ -34,6 +34,18 @@ struct ScannedCube {
 // Decides the letters of all 54 stickers.
 ScannedCube Classify(const CubeColours& colours);
 
+// How far apart two colours look to the scanner: CIELAB distance with the
+// lightness counted at half, as light falls unevenly on a face and a
+// camera's exposure drifts.
+double Distance(const Lab& x, const Lab& y);
+// Each channel times its gain.
+Linear Times(const Linear& c, const Linear& gains);
+// The gains that turn the colour seen as white into the reference white.
+Linear WhiteGains(const Linear& seen_white);
+// A typical real cube's sticker of palette colour (0 to 5, V B R A P G) in
+// daylight.
+Lab ReferenceLab(int colour);
+
 // The colour letter a single sticker looks like, with no light corrected:
 // the page's live guess while a face is in front of the camera.
 char GuessLetter(Rgb colour);

@@ -4,7 +4,7 @@
 //   scan_render NET CONDITION SEED OUT_DIR [options]
 //
 //   NET        a CUBE_IN.TXT net of colour letters V B R A P G
-//   CONDITION  daylight | warm | dim | bright | mixed | harsh
+//   CONDITION  daylight | warm | warm-dim | dim | bright | mixed | harsh
 //   SEED       a whole number; the same seed gives the same bytes
 //   OUT_DIR    an existing folder; written into it:
 //                1-F.ppm 2-R.ppm 3-B.ppm 4-L.ppm 5-U.ppm 6-D.ppm
