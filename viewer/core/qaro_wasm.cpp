@@ -67,6 +67,8 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int siz
   return Reply(qaro::ScanClassifyAnswer(Bytes(colours, size)));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_words() { return Reply(qaro::ScanWordsAnswer()); }
+
 // The faces taken and, in the last 27 bytes, the face seen.
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_judge_face(const char* colours, int size) {
   std::string_view all = Bytes(colours, size);

@@ -137,6 +137,15 @@ std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height) {
   return out;
 }
 
+std::string ScanWordsAnswer() {
+  std::string out = "{\"tooBrief\":";
+  AppendJsonText(out, text::kScanTooBrief);
+  out.append(",\"offGuide\":");
+  AppendJsonText(out, text::kScanOffGuide);
+  out.push_back('}');
+  return out;
+}
+
 std::string ScanClassifyAnswer(std::string_view colours) {
   bool fits = colours.size() == 3 * scan::kStickers;
   scan::ScannedCube cube;

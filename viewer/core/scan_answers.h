@@ -26,6 +26,11 @@ std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height);
 // or six faces are taken.
 std::string ScanJudgeFaceAnswer(std::string_view taken, std::string_view seen);
 
+// What the page says of a face it does not take while the camera watches:
+// {tooBrief (seen still for a moment only), offGuide (its border missing
+// inside the guide)}.
+std::string ScanWordsAnswer();
+
 // The decision of a whole scan from its 54 sticker colours (three bytes
 // each, in scan order F R B L U D, each face row by row): {ok, net,
 // doubtful: [scan indices], cells: [[row, column] per scan index]}. Not ok,

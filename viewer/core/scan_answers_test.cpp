@@ -146,6 +146,8 @@ TEST(ScanAnswers, JudgeFaceAnswersWhetherToTakeTheFace) {
   EXPECT_EQ(ScanJudgeFaceAnswer(f + r, b.substr(1)), refused);
   EXPECT_EQ(ScanJudgeFaceAnswer(f.substr(1), b), refused);
   EXPECT_EQ(ScanJudgeFaceAnswer(f + r + b + f + r + b, b), refused);
+  EXPECT_EQ(ScanWordsAnswer(),
+            "{\"tooBrief\":\"Fa\\u021ba a fost prea scurt \\u00een ghidaj.\",\"offGuide\":\"Fa\\u021ba iese din ghidaj.\"}");
 }
 
 }  // namespace
