@@ -300,6 +300,8 @@
 
   var stream = null;
   var steady = null;
+  // The view last taken by itself, while it is still before the camera.
+  var held = null;
 
   function cameraMessage(error) {
     if (!error) return CAMERA_UNAVAILABLE;
@@ -313,13 +315,20 @@
     el.cameraError.hidden = !text;
   }
 
+  // Nothing of the camera's panel can work: only the message stays, in view
+  // with the way to the photographs above it.
+  function noCamera() {
+    el.panel.hidden = true;
+    el.section.scrollIntoView({ block: 'nearest' });
+  }
+
   function startCamera() {
     showCameraError('');
     var devices = navigator.mediaDevices;
     if (!devices || !devices.getUserMedia) {
       el.panel.setAttribute('data-camera', 'refuzata');
       showCameraError(cameraMessage(null));
-      el.panel.hidden = true;
+      noCamera();
       return;
     }
     el.panel.setAttribute('data-camera', 'pornire');
@@ -342,9 +351,7 @@
         stopCamera();
         el.panel.setAttribute('data-camera', 'refuzata');
         showCameraError(cameraMessage(error));
-        // Nothing of the camera's panel can work: only the message stays,
-        // with the way to the photographs beside it.
-        el.panel.hidden = true;
+        noCamera();
       });
   }
 
@@ -352,6 +359,7 @@
     if (stream) stream.getTracks().forEach(function (t) { t.stop(); });
     stream = null;
     steady = null;
+    held = null;
     if (el.video) {
       el.video.srcObject = null;
       showLive(el.live, null);
@@ -407,7 +415,10 @@
     if (!read.face || !steady || !sameView(steady.read, read)) {
       if (steady && steady.face && !steady.told && now - steady.since >= BRIEF_MS &&
           judge(steady.read).take) tell(words.tooBrief);
-      steady = read.face ? { read: read, since: now, face: true, inside: 0, frames: 0 } : null;
+      // The face just taken and still held is the same view going on.
+      var goesOn = held !== null && read.face && sameView(held, read);
+      if (!goesOn) held = null;
+      steady = read.face ? { read: read, since: now, face: true, inside: 0, frames: 0, goesOn: goesOn } : null;
       if (steady) countInside(read);
       return;
     }
@@ -424,10 +435,11 @@
     if (!judged.take) {
       steady.told = true;
       // The face just taken, still held, needs no word.
-      if (judged.face !== ORDER[faces.length - 1]) tell(judged.text);
+      if (!steady.goesOn) tell(judged.text);
       return;
     }
     steady = null;
+    held = read;
     take(read);
   }
 
