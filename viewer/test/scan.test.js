@@ -74,6 +74,9 @@ describe('camera', { concurrency: 3 }, () => {
     test(`${c.name}: the six faces are taken by themselves and the net is qaro-net's`, { skip: SCAN_SKIP }, async (t) => {
       const { page, net, said } = await filmAndScan(t, c);
       assert.equal(await downloadedNet(page), net);
+      // A ring means "check this one": a cube read right carries few.
+      const rings = await page.$$eval('#net-pictat .nesigur', (l) => l.length);
+      assert.ok(rings <= 1, `${rings} stickers outlined on a cube read right`);
       assert.equal(await page.isHidden('#scaner-rotire'), true, 'no face turn is offered');
       // Said at once, with the move to make still below it.
       if (c.says) assert.ok(said.some((text) => text.startsWith(`${c.says} `)), `"${c.says}" among ${JSON.stringify(said)}`);
