@@ -117,6 +117,18 @@ Assignment Assign(const std::array<Lab, kStickers>& seen, const std::array<Lab, 
   return assignment;
 }
 
+// Two centres this close (the scanner's colour distance) are too alike for
+// their first split of the stickers to mean anything; a red and an orange
+// centre in daylight are about 37 apart.
+constexpr double kAlikeCentres = 15;
+
+bool CentresAlike(const std::array<Lab, kColours>& centres) {
+  for (int a = 0; a < kColours; ++a)
+    for (int b = a + 1; b < kColours; ++b)
+      if (Distance(centres[a], centres[b]) < kAlikeCentres) return true;
+  return false;
+}
+
 // The mean light of each class's stickers.
 std::array<Linear, kColours> ClassMeans(const std::array<Linear, kStickers>& light,
                                         const std::array<int, kStickers>& class_of) {
@@ -212,6 +224,7 @@ ScannedCube Classify(const CubeColours& colours) {
   // A sticker is doubtful when it was in any round, or moved between
   // rounds: what a picture's light did to it was not plain.
   std::array<bool, kStickers> doubtful{};
+  bool first_guessed = false;
   for (int round = 0; round < kRounds; ++round) {
     if (round > 0) {
       // The camera set its white balance and exposure anew for every
@@ -228,9 +241,15 @@ ScannedCube Classify(const CubeColours& colours) {
     std::array<Lab, kStickers> seen;
     for (int i = 0; i < kStickers; ++i) seen[i] = ToLab(light[i]);
     assignment = Assign(seen, classes);
-    for (int i = 0; i < kStickers; ++i)
-      doubtful[i] = doubtful[i] || assignment.doubtful[i] ||
-                    (round > 0 && assignment.class_of[i] != class_of[i]);
+    // The first round's split is a guess when two centres look alike (a
+    // red and an orange centre in a dim picture): the next round mends it,
+    // and what it did to any one sticker says nothing of that sticker.
+    bool guessed = round == 0 ? CentresAlike(classes) : round == 1 && first_guessed;
+    if (round == 0) first_guessed = guessed;
+    if (!guessed)
+      for (int i = 0; i < kStickers; ++i)
+        doubtful[i] = doubtful[i] || assignment.doubtful[i] ||
+                      (round > 0 && assignment.class_of[i] != class_of[i]);
     class_of = assignment.class_of;
   }
 
@@ -250,6 +269,12 @@ ScannedCube Classify(const CubeColours& colours) {
   naming = NameCentres(means);
   ScannedCube cube;
   cube.doubtful = doubtful;
+  double closest = INFINITY;
+  for (int a = 0; a < kColours; ++a)
+    for (int b = a + 1; b < kColours; ++b) {
+      double d = Distance(ToLab(light[CentreIndex(a)]), ToLab(light[CentreIndex(b)]));
+      if (d < closest) closest = d, cube.alike_centres = {a, b};
+    }
   for (int i = 0; i < kStickers; ++i) cube.letters[i] = kLetters[naming.colour_of_centre[class_of[i]]];
   cube.net = NetText(cube.letters);
   return cube;

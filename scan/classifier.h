@@ -29,6 +29,9 @@ struct ScannedCube {
   std::array<bool, kStickers> doubtful{};
   // The net: nine CR LF lines of twelve, dots outside the faces.
   std::string net;
+  // The two faces (scan order) whose centres look most alike: those a
+  // picture's light most easily reads in each other's colour.
+  std::array<int, 2> alike_centres{};
 };
 
 // Decides the letters of all 54 stickers.

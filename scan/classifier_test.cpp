@@ -112,7 +112,8 @@ TEST(Classifier, HalfwayStickersAreDoubtful) {
 // decide: a sticker the balance moves out of the colour it looks like
 // outlines the one least like that colour among those that kept it (here
 // the red sticker drawn a little toward orange, not any other red), which
-// alone is not outlined at all.
+// alone is not outlined at all; a centre that looks like another colour is
+// outlined, and none of the stickers its first split of the colours moved.
 TEST(Classifier, TheDoubtRuleOutlinesExactlyTheStickersToCheck) {
   test::SceneRandom random(1);
   test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
@@ -123,9 +124,13 @@ TEST(Classifier, TheDoubtRuleOutlinesExactlyTheStickersToCheck) {
     return ToRgb({a.r + t * (b.r - a.r), a.g + t * (b.g - a.g), a.b + t * (b.b - a.b)});
   };
   std::vector<int> orange, red;
+  int red_centre = -1;
   for (int i = 0; i < kStickers; ++i) {
     char letter = net.At(ScanCells()[i].row, ScanCells()[i].column);
-    if (i % 9 == 4) continue;
+    if (i % 9 == 4) {
+      if (letter == 'R') red_centre = i;
+      continue;
+    }
     if (letter == 'P') {
       orange.push_back(i);
     } else if (letter == 'R') {
@@ -133,6 +138,7 @@ TEST(Classifier, TheDoubtRuleOutlinesExactlyTheStickersToCheck) {
     }
   }
   ASSERT_GE(red.size(), 3u);
+  ASSERT_GE(red_centre, 0);
   struct Case {
     const char* name;
     std::vector<std::pair<int, Rgb>> drawn;  // scan index, colour
@@ -147,6 +153,9 @@ TEST(Classifier, TheDoubtRuleOutlinesExactlyTheStickersToCheck) {
       {"a red sticker drawn a little orange, alone",
        {{red[1], mix('R', 'P', 0.3)}},
        {}},
+      {"the red centre drawn most of the way to orange",
+       {{red_centre, mix('R', 'P', 0.8)}},
+       {red_centre}},
   };
   for (const Case& c : cases) {
     CubeColours colours = ColoursOf(net, look, {1, 1, 1});

@@ -95,9 +95,12 @@ FaceFix FixFace(std::string_view net, std::span<const NetCell> doubtful) {
   auto in_doubt = [&](char face) {
     return std::find(doubtful.begin(), doubtful.end(), CentreCell(face)) != doubtful.end();
   };
-  for (int a = 0; a < 6; ++a)
-    for (int b = a + 1; b < 6; ++b)
-      if (in_doubt(kFixFaces[a]) && in_doubt(kFixFaces[b])) swaps.push_back({kFixFaces[a], kFixFaces[b]});
+  // Both centres in doubt first, then one of them.
+  for (int doubts = 2; doubts >= 1; --doubts)
+    for (int a = 0; a < 6; ++a)
+      for (int b = a + 1; b < 6; ++b)
+        if (in_doubt(kFixFaces[a]) + in_doubt(kFixFaces[b]) == doubts)
+          swaps.push_back({kFixFaces[a], kFixFaces[b]});
   for (const std::string& s : swaps) candidates.push_back({{}, s, SwapCentres(text, s[0], s[1]), {}});
   for (std::size_t i = 0; i < turns.size(); ++i)
     for (std::size_t j = i + 1; j < turns.size(); ++j)

@@ -36,8 +36,9 @@ struct FaceFix {
 };
 
 // Finds the fix for net (CUBE_IN.TXT bytes). Two centres are swapped only
-// when both are among doubtful, the stickers the scan was unsure of: any
-// two opposite centres swapped mend the same pieces. A net the program already
+// when one is among doubtful (the stickers the scan was unsure of, and the
+// centres that look most alike), pairs of two such centres first: any two
+// opposite centres swapped mend the same pieces. A net the program already
 // solves needs none; one whose centres are not six colours has none. Of
 // several, one after which the program solves the cube comes first; then
 // the smaller change: one face turned (faces in the order U L F R B D,

@@ -68,6 +68,7 @@ TEST(FaceFix, FindsTwoMistakesAtOnce) {
       {"centres of U and F", {}, u, f, {}, "UF"},
       {"centres of F and B, D a quarter", {{'D', 1}}, f, b, {{'D', 3}}, "FB"},
       {"centres of U and D", {}, u, d, {}, "UD"},
+      {"centres of R and L, only R in doubt", {}, r, l, {}, "LR"},
   };
   test::Random choices(33);
   for (const Case& c : cases) {
@@ -75,9 +76,11 @@ TEST(FaceFix, FindsTwoMistakesAtOnce) {
     std::string scanned = net;
     for (const FaceTurn& t : c.turned) scanned = TurnFaceStickers(scanned, t.face, t.quarters);
     if (c.swap_a.row != 0) scanned = SwapCells(scanned, c.swap_a, c.swap_b);
-    // The scan is unsure of the two centres it swapped, and of a third.
+    // The scan is unsure of the two centres it swapped, and of a third;
+    // or of one of them only.
     std::vector<NetCell> doubtful = {{5, 5}};
     if (c.swap_a.row != 0) doubtful = {c.swap_a, c.swap_b, {2, 5}};
+    if (std::string(c.name).find("only R") != std::string::npos) doubtful = {r};
     FaceFix fix = FixFace(scanned, doubtful);
     EXPECT_EQ(fix.turns, c.fix) << c.name;
     EXPECT_EQ(fix.swapped, c.swapped) << c.name;

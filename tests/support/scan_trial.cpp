@@ -84,6 +84,7 @@ ScanTrial ScanRenderedCube(const LightingCondition& condition, std::uint64_t see
   std::vector<scan::NetCell> doubtful_cells;
   for (int i = 0; i < scan::kStickers; ++i)
     if (cube.doubtful[i]) doubtful_cells.push_back(scan::ScanCells()[i]);
+  for (int f : cube.alike_centres) doubtful_cells.push_back(scan::ScanCells()[scan::CentreIndex(f)]);
   scan::FaceFix fix = scan::FixFace(cube.net, doubtful_cells);
   std::string shown = cube.net;
   std::array<bool, scan::kStickers> outlined = cube.doubtful;

@@ -172,11 +172,13 @@ std::string ScanClassifyAnswer(std::string_view colours) {
     const scan::NetCell& cell = scan::ScanCells()[i];
     AppendJsonNumbers(out, {cell.row, cell.column});
   }
-  // The fix, told with the stickers in doubt: only centres the scan was
-  // unsure of are swapped.
+  // The fix, told with the stickers in doubt and the two centres that look
+  // most alike: only such centres are swapped.
   std::vector<scan::NetCell> doubtful;
   for (int i = 0; i < scan::kStickers && fits; ++i)
     if (cube.doubtful[i]) doubtful.push_back(scan::ScanCells()[i]);
+  if (fits)
+    for (int f : cube.alike_centres) doubtful.push_back(scan::ScanCells()[scan::CentreIndex(f)]);
   out.append("],\"fix\":");
   out.append(FixAnswer(cube.net, doubtful));
   out.push_back('}');

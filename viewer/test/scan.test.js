@@ -297,8 +297,10 @@ const FACE_AT = { F: [4, 4], R: [4, 7], B: [4, 10], L: [4, 1], U: [1, 4], D: [7,
 
 // Six flat PNG pictures of the net's faces in the scan order, black plastic
 // between the stickers, the face where the page first draws its guide; the
-// sticker at the net cell odd is drawn in the colour odd.colour.
+// sticker at the net cell odd (or at each of a list) is drawn in the colour
+// odd.colour.
 async function flatPictures(page, net, odd) {
+  const odds = [].concat(odd);
   const rows = net.split('\r\n');
   const files = [];
   for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
@@ -306,7 +308,8 @@ async function flatPictures(page, net, odd) {
     const colours = [];
     for (let i = 0; i < 9; i++) {
       const r = r0 + Math.floor(i / 3), c = c0 + (i % 3);
-      colours.push(r === odd.row && c === odd.column ? odd.colour : FLAT[rows[r - 1][c - 1]]);
+      const drawn = odds.find((o) => o.row === r && o.column === c);
+      colours.push(drawn ? drawn.colour : FLAT[rows[r - 1][c - 1]]);
     }
     const png = await page.evaluate(async (stickers) => {
       const canvas = new OffscreenCanvas(400, 400);
@@ -395,3 +398,46 @@ test('on a phone the scanner fits the screen, its buttons are a finger\'s size a
   assert.ok(Math.abs(guide.x + guide.width / 2 - video.x - video.width / 2) < 1.5, 'centred across');
   assert.ok(Math.abs(guide.y + guide.height / 2 - video.y - video.height / 2) < 1.5, 'centred down');
 });
+
+// The R and L centres drawn nearly in each other's colours (red and orange,
+// as a dim warm room shows them): alone, the centre drawn so is outlined and
+// the net comes back; both at once read swapped, and the swap is offered
+// with the two centres outlined.
+const CENTRES_CLOSE = [
+  { name: 'the R centre', cells: [[5, 8, 4, 2]], fix: null, outlined: ['5,8'] },
+  { name: 'the R and L centres', cells: [[5, 8, 5, 2], [5, 2, 5, 8]], fix: 'Schimbă roșu cu portocaliu', outlined: ['5,2', '5,8'] },
+];
+
+for (const c of CENTRES_CLOSE) {
+  test(`${c.name} drawn nearly in the opposite colour: only what to check is outlined, and the net comes back`, { skip: SCAN_SKIP }, async (t) => {
+    const net = netOf("F R' U2 L D' B2");
+    const rows = net.split('\r\n');
+    assert.deepEqual([rows[4][7], rows[4][1]], ['R', 'P'], 'R is red and L orange');
+    const odd = c.cells.map(([row, column, fromRow, fromColumn]) => {
+      const own = FLAT[rows[row - 1][column - 1]], other = FLAT[rows[fromRow - 1][fromColumn - 1]];
+      return { row, column, colour: own.map((v, k) => Math.round(v + 0.95 * (other[k] - v))) };
+    });
+    const browser = await launch({ device: false });
+    t.after(() => browser.close());
+    const page = await openScanner(browser, t);
+    await page.setInputFiles('#scaner-fisiere', await flatPictures(page, net, odd));
+    for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
+      await photoShownFor(page, face);
+      await page.click('#scaner-foloseste');
+    }
+    await page.waitForSelector('#scaner-rezultat:not([hidden])');
+    const outlined = await page.$$eval('#net-pictat .nesigur', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`).sort());
+    assert.deepEqual(outlined, c.outlined);
+    if (c.fix) {
+      assert.notEqual(await downloadedNet(page), net);
+      assert.equal(await page.textContent('#scaner-roteste'), c.fix);
+      assert.equal(await page.textContent('#scaner-rotire-text'),
+        'Unele piese nu pot exista așa. Probabil centrele fețelor L (stânga) și R (dreapta) au culorile citite invers; schimbate, toate piesele există.');
+      await page.click('#scaner-roteste');
+      assert.equal(await page.isHidden('#scaner-rotire'), true, 'nothing more is offered');
+    } else {
+      assert.equal(await page.isHidden('#scaner-rotire'), true, 'no fix is offered');
+    }
+    assert.equal(await downloadedNet(page), net);
+  });
+}
