@@ -44,7 +44,7 @@
   var core = null;
   var editor = null;
   var el = {};
-  // The six faces read so far, in the scan order: {colours, letters}.
+  // The six faces read so far, in the scan order: {colours, photo}.
   var faces = [];
   var source = null;
 
@@ -190,7 +190,7 @@
   // can show it again with its guide.
   function take(read, fromPhoto) {
     if (faces.length === ORDER.length) return;
-    faces.push({ colours: read.colours, letters: read.letters, photo: fromPhoto || null });
+    faces.push({ colours: read.colours, photo: fromPhoto || null });
     showProgress();
     if (faces.length === ORDER.length) finish();
   }
