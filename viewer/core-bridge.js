@@ -57,7 +57,8 @@
       // each face row by row, as an array) decided together: {ok, net,
       // doubtful: [scan indices], cells: [[row, column] per scan index]}.
       scanClassify: function (colours) { return callWithArray('qaro_scan_classify', colours, []); },
-      // What the page says of a face it does not take: {tooBrief, offGuide}.
+      // What the page says of a face it does not take, and the faces' names:
+      // {tooBrief, offGuide, faces: {F, R, B, L, U, D}}.
       scanWords: function () { return JSON.parse(core.UTF8ToString(core._qaro_scan_words())); },
       // Whether a face seen (27 RGB bytes) is the one asked for after the
       // faces taken (27 bytes each, in the scan order): {take, face, text}.

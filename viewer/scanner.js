@@ -33,8 +33,8 @@
     'Întoarceți cubul cu F spre cameră, apoi aplecați partea de sus spre cameră, ca U să fie spre ea, cu F în partea de jos a imaginii. Se fotografiază U.',
     'Din nou cu F spre cameră, aplecați partea de jos spre cameră, ca D să fie spre ea, cu F în partea de sus a imaginii. Se fotografiază D.'
   ];
-  var FACE_NAMES = { F: 'F (față)', R: 'R (dreapta)', B: 'B (spate)', L: 'L (stânga)', U: 'U (sus)', D: 'D (jos)' };
-  // The core's words for a face not taken (see scanWords).
+  // The core's words for a face not taken and the faces' names (see
+  // scanWords).
   var words = null;
   var CAMERA_REFUSED = 'Camera nu a fost permisă. Dați voie paginii să folosească camera din setările browserului sau citiți cubul „Din fotografii”.';
   var CAMERA_MISSING = 'Nu s-a găsit nicio cameră. Citiți cubul „Din fotografii”.';
@@ -494,7 +494,7 @@
   function showPhoto(shown) {
     photo = shown;
     el.photoView.hidden = false;
-    el.photoAsk.textContent = 'Fotografia feței ' + FACE_NAMES[ORDER[faces.length]] +
+    el.photoAsk.textContent = 'Fotografia feței ' + words.faces[ORDER[faces.length]] +
       ': mutați ghidajul și potriviți-i mărimea până acoperă fața, apoi apăsați „Folosește fața”.';
     drawPhoto();
   }
@@ -503,7 +503,7 @@
     photo = null;
     el.photoView.hidden = true;
     if (faces.length === ORDER.length) return;
-    el.photoAsk.textContent = 'Alegeți fotografia feței ' + FACE_NAMES[ORDER[faces.length]] + '.';
+    el.photoAsk.textContent = 'Alegeți fotografia feței ' + words.faces[ORDER[faces.length]] + '.';
     if (shelved.length > 0) {
       showPhoto(shelved.shift().photo);
       return;

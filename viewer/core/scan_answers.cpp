@@ -142,7 +142,14 @@ std::string ScanWordsAnswer() {
   AppendJsonText(out, text::kScanTooBrief);
   out.append(",\"offGuide\":");
   AppendJsonText(out, text::kScanOffGuide);
-  out.push_back('}');
+  out.append(",\"faces\":{");
+  for (const char* face = scan::kScanFaces; *face != 0; ++face) {
+    if (face != scan::kScanFaces) out.push_back(',');
+    AppendJsonString(out, std::string(1, *face));
+    out.push_back(':');
+    AppendJsonText(out, FaceName(*face));
+  }
+  out.append("}}");
   return out;
 }
 

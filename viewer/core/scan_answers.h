@@ -28,7 +28,8 @@ std::string ScanJudgeFaceAnswer(std::string_view taken, std::string_view seen);
 
 // What the page says of a face it does not take while the camera watches:
 // {tooBrief (seen still for a moment only), offGuide (its border missing
-// inside the guide)}.
+// inside the guide)}, and the faces' names by letter: {faces: {F, R, B, L,
+// U, D}}.
 std::string ScanWordsAnswer();
 
 // The decision of a whole scan from its 54 sticker colours (three bytes

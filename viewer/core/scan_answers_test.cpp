@@ -147,7 +147,9 @@ TEST(ScanAnswers, JudgeFaceAnswersWhetherToTakeTheFace) {
   EXPECT_EQ(ScanJudgeFaceAnswer(f.substr(1), b), refused);
   EXPECT_EQ(ScanJudgeFaceAnswer(f + r + b + f + r + b, b), refused);
   EXPECT_EQ(ScanWordsAnswer(),
-            "{\"tooBrief\":\"Fa\\u021ba a fost prea scurt \\u00een ghidaj.\",\"offGuide\":\"Fa\\u021ba iese din ghidaj.\"}");
+            "{\"tooBrief\":\"Fa\\u021ba a fost prea scurt \\u00een ghidaj.\",\"offGuide\":\"Fa\\u021ba iese din ghidaj.\","
+            "\"faces\":{\"F\":\"F (fa\\u021b\\u0103)\",\"R\":\"R (dreapta)\",\"B\":\"B (spate)\",\"L\":\"L (st\\u00e2nga)\","
+            "\"U\":\"U (sus)\",\"D\":\"D (jos)\"}}");
 }
 
 }  // namespace

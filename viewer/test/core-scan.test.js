@@ -66,7 +66,10 @@ test('the scanner through the bridge', async (t) => {
     const face = (f) => colours.subarray(f * 27, f * 27 + 27);
     assert.deepEqual(core.scanJudgeFace(colours.subarray(0, 54), face(1)), { take: false, face: 'R', text: 'Fața R a fost deja citită.' });
     assert.deepEqual(core.scanJudgeFace(colours.subarray(0, 54), face(2)), { take: true, face: '', text: '' });
-    assert.deepEqual(core.scanWords(), { tooBrief: 'Fața a fost prea scurt în ghidaj.', offGuide: 'Fața iese din ghidaj.' });
+    assert.deepEqual(core.scanWords(), {
+      tooBrief: 'Fața a fost prea scurt în ghidaj.', offGuide: 'Fața iese din ghidaj.',
+      faces: { F: 'F (față)', R: 'R (dreapta)', B: 'B (spate)', L: 'L (stânga)', U: 'U (sus)', D: 'D (jos)' },
+    });
   });
 
   await t.test('a face taken turned is found and turned back', () => {
