@@ -35,22 +35,8 @@ constexpr double kDoubtMargin = 8;
 // classes found, after each face's own light is evened out with them.
 constexpr int kRounds = 3;
 
-double Distance(const Lab& x, const Lab& y) {
-  double dl = kLightnessWeight * (x.l - y.l), da = x.a - y.a, db = x.b - y.b;
-  return std::sqrt(dl * dl + da * da + db * db);
-}
 
-Linear Times(const Linear& c, const Linear& gains) {
-  return {c.r * gains.r, c.g * gains.g, c.b * gains.b};
-}
 
-// The gains that turn the colour seen as white into the reference white.
-Linear WhiteGains(const Linear& seen_white) {
-  Linear white = ToLinear(kReference[kWhite]);
-  constexpr double kFloor = 1e-4;
-  return {white.r / std::max(seen_white.r, kFloor), white.g / std::max(seen_white.g, kFloor),
-          white.b / std::max(seen_white.b, kFloor)};
-}
 
 // Which centre shows which colour: for each centre taken as the white one,
 // the light is corrected by it and the other five are matched one to one
@@ -131,6 +117,18 @@ Assignment Assign(const std::array<Lab, kStickers>& seen, const std::array<Lab, 
   return assignment;
 }
 
+// Two centres this close (the scanner's colour distance) are too alike for
+// their first split of the stickers to mean anything; a red and an orange
+// centre in daylight are about 37 apart.
+constexpr double kAlikeCentres = 15;
+
+bool CentresAlike(const std::array<Lab, kColours>& centres) {
+  for (int a = 0; a < kColours; ++a)
+    for (int b = a + 1; b < kColours; ++b)
+      if (Distance(centres[a], centres[b]) < kAlikeCentres) return true;
+  return false;
+}
+
 // The mean light of each class's stickers.
 std::array<Linear, kColours> ClassMeans(const std::array<Linear, kStickers>& light,
                                         const std::array<int, kStickers>& class_of) {
@@ -190,6 +188,24 @@ std::string NetText(const std::array<char, kStickers>& letters) {
 
 }  // namespace
 
+double Distance(const Lab& x, const Lab& y) {
+  double dl = kLightnessWeight * (x.l - y.l), da = x.a - y.a, db = x.b - y.b;
+  return std::sqrt(dl * dl + da * da + db * db);
+}
+
+Linear Times(const Linear& c, const Linear& gains) {
+  return {c.r * gains.r, c.g * gains.g, c.b * gains.b};
+}
+
+Linear WhiteGains(const Linear& seen_white) {
+  Linear white = ToLinear(kReference[kWhite]);
+  constexpr double kFloor = 1e-4;
+  return {white.r / std::max(seen_white.r, kFloor), white.g / std::max(seen_white.g, kFloor),
+          white.b / std::max(seen_white.b, kFloor)};
+}
+
+Lab ReferenceLab(int colour) { return ToLab(ToLinear(kReference[colour])); }
+
 ScannedCube Classify(const CubeColours& colours) {
   std::array<Linear, kStickers> light;
   for (int i = 0; i < kStickers; ++i) light[i] = ToLinear(colours[i]);
@@ -208,6 +224,7 @@ ScannedCube Classify(const CubeColours& colours) {
   // A sticker is doubtful when it was in any round, or moved between
   // rounds: what a picture's light did to it was not plain.
   std::array<bool, kStickers> doubtful{};
+  bool first_guessed = false;
   for (int round = 0; round < kRounds; ++round) {
     if (round > 0) {
       // The camera set its white balance and exposure anew for every
@@ -224,17 +241,40 @@ ScannedCube Classify(const CubeColours& colours) {
     std::array<Lab, kStickers> seen;
     for (int i = 0; i < kStickers; ++i) seen[i] = ToLab(light[i]);
     assignment = Assign(seen, classes);
-    for (int i = 0; i < kStickers; ++i)
-      doubtful[i] = doubtful[i] || assignment.doubtful[i] ||
-                    (round > 0 && assignment.class_of[i] != class_of[i]);
+    // The first round's split is a guess when two centres look alike (a
+    // red and an orange centre in a dim picture): the next round mends it,
+    // and what it did to any one sticker says nothing of that sticker.
+    bool guessed = round == 0 ? CentresAlike(classes) : round == 1 && first_guessed;
+    if (round == 0) first_guessed = guessed;
+    if (!guessed)
+      for (int i = 0; i < kStickers; ++i)
+        doubtful[i] = doubtful[i] || assignment.doubtful[i] ||
+                      (round > 0 && assignment.class_of[i] != class_of[i]);
     class_of = assignment.class_of;
   }
 
+  // A centre is its own class by rule, but when it looks nearly as much
+  // like another class, it may be that one's colour: a red and an orange
+  // centre close in a dim picture take each other's stickers.
+  std::array<Linear, kColours> means = ClassMeans(light, class_of);
+  for (int f = 0; f < kColours; ++f) {
+    Lab centre = ToLab(light[CentreIndex(f)]);
+    double own = Distance(centre, ToLab(means[f])), other = INFINITY;
+    for (int k = 0; k < kColours; ++k)
+      if (k != f) other = std::min(other, Distance(centre, ToLab(means[k])));
+    if (other - own < kDoubtMargin) doubtful[CentreIndex(f)] = true;
+  }
   // Which class is which colour, told again from the nine stickers of each
   // rather than from one centre seen under one picture's light.
-  naming = NameCentres(ClassMeans(light, class_of));
+  naming = NameCentres(means);
   ScannedCube cube;
   cube.doubtful = doubtful;
+  double closest = INFINITY;
+  for (int a = 0; a < kColours; ++a)
+    for (int b = a + 1; b < kColours; ++b) {
+      double d = Distance(ToLab(light[CentreIndex(a)]), ToLab(light[CentreIndex(b)]));
+      if (d < closest) closest = d, cube.alike_centres = {a, b};
+    }
   for (int i = 0; i < kStickers; ++i) cube.letters[i] = kLetters[naming.colour_of_centre[class_of[i]]];
   cube.net = NetText(cube.letters);
   return cube;

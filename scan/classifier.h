@@ -29,10 +29,25 @@ struct ScannedCube {
   std::array<bool, kStickers> doubtful{};
   // The net: nine CR LF lines of twelve, dots outside the faces.
   std::string net;
+  // The two faces (scan order) whose centres look most alike: those a
+  // picture's light most easily reads in each other's colour.
+  std::array<int, 2> alike_centres{};
 };
 
 // Decides the letters of all 54 stickers.
 ScannedCube Classify(const CubeColours& colours);
+
+// How far apart two colours look to the scanner: CIELAB distance with the
+// lightness counted at half, as light falls unevenly on a face and a
+// camera's exposure drifts.
+double Distance(const Lab& x, const Lab& y);
+// Each channel times its gain.
+Linear Times(const Linear& c, const Linear& gains);
+// The gains that turn the colour seen as white into the reference white.
+Linear WhiteGains(const Linear& seen_white);
+// A typical real cube's sticker of palette colour (0 to 5, V B R A P G) in
+// daylight.
+Lab ReferenceLab(int colour);
 
 // The colour letter a single sticker looks like, with no light corrected:
 // the page's live guess while a face is in front of the camera.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <cmath>
 
 #include "tests/support/face_renderer.h"
@@ -101,6 +105,66 @@ TEST(Classifier, HalfwayStickersAreDoubtful) {
     int others = 0;
     for (int i = 0; i < kStickers; ++i) others += i != changed && cube.doubtful[i];
     EXPECT_LE(others, 1) << c.from << c.to;
+  }
+}
+
+// Which stickers are outlined, exactly, where the doubt rule's tie-breaks
+// decide: a sticker the balance moves out of the colour it looks like
+// outlines the one least like that colour among those that kept it (here
+// the red sticker drawn a little toward orange, not any other red), which
+// alone is not outlined at all; a centre that looks like another colour is
+// outlined, and none of the stickers its first split of the colours moved.
+TEST(Classifier, TheDoubtRuleOutlinesExactlyTheStickersToCheck) {
+  test::SceneRandom random(1);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  test::Random choices(12);
+  Net net = RandomCube(choices);
+  auto mix = [&](char from, char to, double t) {
+    test::Linear a = test::ShadeOf(look, from), b = test::ShadeOf(look, to);
+    return ToRgb({a.r + t * (b.r - a.r), a.g + t * (b.g - a.g), a.b + t * (b.b - a.b)});
+  };
+  std::vector<int> orange, red;
+  int red_centre = -1;
+  for (int i = 0; i < kStickers; ++i) {
+    char letter = net.At(ScanCells()[i].row, ScanCells()[i].column);
+    if (i % 9 == 4) {
+      if (letter == 'R') red_centre = i;
+      continue;
+    }
+    if (letter == 'P') {
+      orange.push_back(i);
+    } else if (letter == 'R') {
+      red.push_back(i);
+    }
+  }
+  ASSERT_GE(red.size(), 3u);
+  ASSERT_GE(red_centre, 0);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, Rgb>> drawn;  // scan index, colour
+    std::vector<int> outlined;
+  };
+  std::vector<int> tie = {orange[0], red[1]};
+  std::sort(tie.begin(), tie.end());
+  const Case cases[] = {
+      {"an orange sticker drawn red, a red one a little orange",
+       {{orange[0], mix('P', 'R', 0.9)}, {red[1], mix('R', 'P', 0.3)}},
+       tie},
+      {"a red sticker drawn a little orange, alone",
+       {{red[1], mix('R', 'P', 0.3)}},
+       {}},
+      {"the red centre drawn most of the way to orange",
+       {{red_centre, mix('R', 'P', 0.8)}},
+       {red_centre}},
+  };
+  for (const Case& c : cases) {
+    CubeColours colours = ColoursOf(net, look, {1, 1, 1});
+    for (const auto& [i, rgb] : c.drawn) colours[i] = rgb;
+    ScannedCube cube = Classify(colours);
+    std::vector<int> outlined;
+    for (int i = 0; i < kStickers; ++i)
+      if (cube.doubtful[i]) outlined.push_back(i);
+    EXPECT_EQ(outlined, c.outlined) << c.name;
   }
 }
 

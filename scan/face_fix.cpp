@@ -1,7 +1,9 @@
 #include "scan/face_fix.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "net/net_parser.h"
 #include "scan/scan_order.h"
@@ -50,19 +52,76 @@ std::string TurnFaceStickers(std::string_view net, char face, int quarters) {
   return text;
 }
 
-FaceFix FixFace(std::string_view net) {
+namespace {
+
+constexpr char kFixFaces[] = {'U', 'L', 'F', 'R', 'B', 'D'};
+
+// The net cell of the centre of face (U L F R B D).
+NetCell CentreCell(char face) {
+  const int f = static_cast<int>(std::strchr(kScanFaces, face) - kScanFaces);
+  return ScanCells()[CentreIndex(f)];
+}
+
+std::string SwapCentres(std::string net, char a, char b) {
+  NetCell x = CentreCell(a), y = CentreCell(b);
+  std::swap(net[(x.row - 1) * 14 + x.column - 1], net[(y.row - 1) * 14 + y.column - 1]);
+  return net;
+}
+
+// The cells whose letters differ between two nets of nine CR LF lines.
+std::vector<NetCell> ChangedCells(const std::string& before, const std::string& after) {
+  std::vector<NetCell> cells;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (before[i] != after[i]) cells.push_back({static_cast<int>(i / 14) + 1, static_cast<int>(i % 14) + 1});
+  return cells;
+}
+
+}  // namespace
+
+FaceFix FixFace(std::string_view net, std::span<const NetCell> doubtful) {
   RunOutcome as_scanned = MemoryRun(net).outcome;
   if (Solved(as_scanned) || as_scanned.stop == Stop::kSameCentres) return {};
-  FaceFix exists_only;
-  for (char face : {'U', 'L', 'F', 'R', 'B', 'D'}) {
-    for (int quarters = 1; quarters <= 3; ++quarters) {
-      std::string turned = TurnFaceStickers(net, face, quarters);
-      if (!EveryPieceExists(turned)) continue;
-      if (Solved(MemoryRun(turned).outcome)) return {face, quarters, turned};
-      if (exists_only.face == 0) exists_only = {face, quarters, turned};
+  const std::string text = Normalised(net);
+  std::vector<FaceFix> candidates;
+  std::vector<FaceTurn> turns;
+  for (char face : kFixFaces)
+    for (int quarters = 1; quarters <= 3; ++quarters) turns.push_back({face, quarters});
+  auto turned = [](std::string n, const std::vector<FaceTurn>& by) {
+    for (const FaceTurn& t : by) n = TurnFaceStickers(n, t.face, t.quarters);
+    return n;
+  };
+  for (const FaceTurn& t : turns) candidates.push_back({{t}, "", turned(text, {t}), {}});
+  std::vector<std::string> swaps;
+  auto in_doubt = [&](char face) {
+    return std::find(doubtful.begin(), doubtful.end(), CentreCell(face)) != doubtful.end();
+  };
+  // Both centres in doubt first, then one of them.
+  for (int doubts = 2; doubts >= 1; --doubts)
+    for (int a = 0; a < 6; ++a)
+      for (int b = a + 1; b < 6; ++b)
+        if (in_doubt(kFixFaces[a]) + in_doubt(kFixFaces[b]) == doubts)
+          swaps.push_back({kFixFaces[a], kFixFaces[b]});
+  for (const std::string& s : swaps) candidates.push_back({{}, s, SwapCentres(text, s[0], s[1]), {}});
+  for (std::size_t i = 0; i < turns.size(); ++i)
+    for (std::size_t j = i + 1; j < turns.size(); ++j)
+      if (turns[i].face != turns[j].face)
+        candidates.push_back({{turns[i], turns[j]}, "", turned(text, {turns[i], turns[j]}), {}});
+  for (const std::string& s : swaps)
+    for (const FaceTurn& t : turns) candidates.push_back({{t}, s, turned(SwapCentres(text, s[0], s[1]), {t}), {}});
+
+  const FaceFix* exists_only = nullptr;
+  for (const FaceFix& candidate : candidates) {
+    if (!EveryPieceExists(candidate.net)) continue;
+    if (Solved(MemoryRun(candidate.net).outcome)) {
+      exists_only = &candidate;
+      break;
     }
+    if (exists_only == nullptr) exists_only = &candidate;
   }
-  return exists_only;
+  if (exists_only == nullptr) return {};
+  FaceFix fix = *exists_only;
+  fix.cells = ChangedCells(text, fix.net);
+  return fix;
 }
 
 }  // namespace qaro::scan

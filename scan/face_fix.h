@@ -1,30 +1,50 @@
-// A face photographed turned: when the user held the cube a quarter or a
-// half turn off while taking one face, that face's nine stickers sit turned
-// in the net and pieces appear that no cube has. The fix is the turn of one
-// face's stickers after which the program solves the cube, or at least
-// every piece exists; the checks are the program's own (a run in memory
-// and the page's piece checks), not a second set of rules.
+// A scanned net with pieces no cube has, mended by the mistakes a scan
+// makes: a face photographed turned (the user held the cube a quarter or a
+// half turn off while taking it), two such faces, or two centres read in
+// each other's colour (a red and an orange centre close in a dim room's
+// picture), which no other sticker can tell. The fix is the change after
+// which the program solves the cube, or at least every piece exists; the
+// checks are the program's own (a run in memory and the page's piece
+// checks), not a second set of rules.
 #ifndef QARO_SCAN_FACE_FIX_H_
 #define QARO_SCAN_FACE_FIX_H_
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "scan/scan_order.h"
 
 namespace qaro::scan {
 
-// The turn that fixes a net, if any.
-struct FaceFix {
-  char face = 0;     // U L F R B D, or 0 when no turn of one face helps
-                     // or the net needs none
-  int quarters = 0;  // quarter turns clockwise, as the net draws the face
-  std::string net;   // the net with that face turned; empty with no face
+// One face's nine stickers turned quarters times clockwise as the net draws
+// the face.
+struct FaceTurn {
+  char face = 0;  // U L F R B D
+  int quarters = 0;
+  friend bool operator==(const FaceTurn&, const FaceTurn&) = default;
 };
 
-// Finds the turn for net (CUBE_IN.TXT bytes). A net the program already
-// solves needs none; one whose centres are not six colours has none. Of several turns, one after which the program solves
-// the cube comes first; faces are tried in the order U L F R B D and
-// quarters from 1 to 3.
-FaceFix FixFace(std::string_view net);
+// The change that fixes a net, if any.
+struct FaceFix {
+  std::vector<FaceTurn> turns;  // none, one or two faces, in the order U L F R B D
+  std::string swapped;          // the two faces whose centres swap colours, or ""
+  std::string net;              // the net changed; empty when nothing helps or
+                                // the net needs nothing
+  std::vector<NetCell> cells;   // the stickers the change gives another colour
+};
+
+// Finds the fix for net (CUBE_IN.TXT bytes). Two centres are swapped only
+// when one is among doubtful (the stickers the scan was unsure of, and the
+// centres that look most alike), pairs of two such centres first: any two
+// opposite centres swapped mend the same pieces. A net the program already
+// solves needs none; one whose centres are not six colours has none. Of
+// several, one after which the program solves the cube comes first; then
+// the smaller change: one face turned (faces in the order U L F R B D,
+// quarters from 1 to 3), two centres swapped, two faces turned, two
+// centres swapped and one face turned.
+FaceFix FixFace(std::string_view net, std::span<const NetCell> doubtful = {});
 
 // The net with the nine stickers of face (U L F R B D) turned quarters
 // times clockwise as the net draws it; the same bytes for another letter.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/random_cube.h"
 
 namespace qaro::scan {
@@ -13,6 +16,20 @@ std::string RandomCubeNet(test::Random& choices) {
       test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours)));
 }
 
+// The cells whose bytes differ, found by the test's own reading of the net.
+std::vector<NetCell> ChangedCells(const std::string& a, const std::string& b) {
+  std::vector<NetCell> cells;
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 12; ++c)
+      if (a[(r - 1) * 14 + c - 1] != b[(r - 1) * 14 + c - 1]) cells.push_back({r, c});
+  return cells;
+}
+
+std::string SwapCells(std::string net, NetCell x, NetCell y) {
+  std::swap(net[(x.row - 1) * 14 + x.column - 1], net[(y.row - 1) * 14 + y.column - 1]);
+  return net;
+}
+
 // One face photographed turned: its stickers turned in the net. The fix is
 // that face, turned back, and the cube as it was.
 TEST(FaceFix, FindsTheFaceTakenTurned) {
@@ -22,10 +39,53 @@ TEST(FaceFix, FindsTheFaceTakenTurned) {
       std::string net = RandomCubeNet(choices);
       std::string scanned = TurnFaceStickers(net, face, quarters);
       FaceFix fix = FixFace(scanned);
-      EXPECT_EQ(fix.face, face) << face << quarters;
-      EXPECT_EQ(fix.quarters, 4 - quarters) << face << quarters;
+      EXPECT_EQ(fix.turns, (std::vector<FaceTurn>{{face, 4 - quarters}})) << face << quarters;
+      EXPECT_EQ(fix.swapped, "") << face << quarters;
       EXPECT_EQ(fix.net, net) << face << quarters;
+      EXPECT_EQ(fix.cells, ChangedCells(net, scanned)) << face << quarters;
     }
+  }
+}
+
+// The mistakes a scan makes at once: two faces held turned (U and D both a
+// half turn round among them), two centres read in each other's colour
+// (opposite faces, as red and orange are, and neighbours), and a centre
+// swap with a face held turned. The fix undoes all of it, and names every
+// sticker it changes.
+TEST(FaceFix, FindsTwoMistakesAtOnce) {
+  const NetCell u{2, 5}, l{5, 2}, f{5, 5}, r{5, 8}, b{5, 11}, d{8, 5};
+  struct Case {
+    const char* name;
+    std::vector<FaceTurn> turned;  // as held
+    NetCell swap_a, swap_b;        // {0, 0}: no swap
+    std::vector<FaceTurn> fix;
+    std::string swapped;
+  };
+  const Case cases[] = {
+      {"U and D a half turn", {{'U', 2}, {'D', 2}}, {}, {}, {{'U', 2}, {'D', 2}}, ""},
+      {"L a quarter, B three", {{'L', 1}, {'B', 3}}, {}, {}, {{'L', 3}, {'B', 1}}, ""},
+      {"centres of R and L", {}, r, l, {}, "LR"},
+      {"centres of U and F", {}, u, f, {}, "UF"},
+      {"centres of F and B, D a quarter", {{'D', 1}}, f, b, {{'D', 3}}, "FB"},
+      {"centres of U and D", {}, u, d, {}, "UD"},
+      {"centres of R and L, only R in doubt", {}, r, l, {}, "LR"},
+  };
+  test::Random choices(33);
+  for (const Case& c : cases) {
+    std::string net = RandomCubeNet(choices);
+    std::string scanned = net;
+    for (const FaceTurn& t : c.turned) scanned = TurnFaceStickers(scanned, t.face, t.quarters);
+    if (c.swap_a.row != 0) scanned = SwapCells(scanned, c.swap_a, c.swap_b);
+    // The scan is unsure of the two centres it swapped, and of a third;
+    // or of one of them only.
+    std::vector<NetCell> doubtful = {{5, 5}};
+    if (c.swap_a.row != 0) doubtful = {c.swap_a, c.swap_b, {2, 5}};
+    if (std::string(c.name).find("only R") != std::string::npos) doubtful = {r};
+    FaceFix fix = FixFace(scanned, doubtful);
+    EXPECT_EQ(fix.turns, c.fix) << c.name;
+    EXPECT_EQ(fix.swapped, c.swapped) << c.name;
+    EXPECT_EQ(fix.net, net) << c.name;
+    EXPECT_EQ(fix.cells, ChangedCells(net, scanned)) << c.name;
   }
 }
 
@@ -39,9 +99,10 @@ TEST(FaceFix, NoneWhenNoneIsNeededOrNoTurnHelps) {
   same_centres[14 * 4 + 4] = same_centres[14 * 1 + 4];
   for (const std::string& net : {solvable, misread, same_centres}) {
     FaceFix fix = FixFace(net);
-    EXPECT_EQ(fix.face, 0);
-    EXPECT_EQ(fix.quarters, 0);
+    EXPECT_TRUE(fix.turns.empty());
+    EXPECT_EQ(fix.swapped, "");
     EXPECT_EQ(fix.net, "");
+    EXPECT_TRUE(fix.cells.empty());
   }
 }
 

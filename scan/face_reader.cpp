@@ -1,6 +1,7 @@
 #include "scan/face_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -162,6 +163,10 @@ Comb BestCentre(const std::vector<double>& profile, double origin, double step, 
   return best;
 }
 
+// How far from the picture's middle a face's middle is looked for, as a
+// share of the picture's side.
+constexpr double kMaxOff = 0.14;
+
 // Both axes' combs. A face is square, so both share one step: where the
 // face's far border lies outside the picture or its lines are faint (white
 // stickers on white plastic) one axis alone could settle on a wrong step.
@@ -171,7 +176,7 @@ std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
   // centre within 14% of the guide's side, so that a comb one sticker off
   // (which fits just as well when the face's far border lies outside the
   // picture) is out of reach for a face up to 10% off centre.
-  const double min_step = 0.25 * side, max_step = 0.385 * side, max_off = 0.14 * side;
+  const double min_step = 0.25 * side, max_step = 0.385 * side, max_off = kMaxOff * side;
   std::pair<Comb, Comb> best{{0, side / 3}, {0, side / 3}};
   double best_score = -1;
   for (double step = min_step; step <= max_step; step += 0.25) {
@@ -194,11 +199,72 @@ std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
   return {refine(profiles.along_rows, best.first), refine(profiles.along_columns, best.second)};
 }
 
+// How plainly one axis's comb shows a face's lines, per pixel of a line's
+// length: its two inner lines (always inside the picture), the middles of
+// the three stickers they part, and its borders that lie inside the
+// picture (-1 for one that does not).
+struct CombLines {
+  std::array<double, 2> inner{};
+  double middles = 0;
+  std::array<double, 2> borders{-1, -1};
+};
+
+CombLines LinesOf(const std::vector<double>& profile, double origin, Comb comb, double side) {
+  const double length = 0.9 * side;  // the band BuildProfiles sums along
+  auto at = [&](double k) { return ProfileAt(profile, origin, comb.centre + k * comb.step) / length; };
+  CombLines lines{{at(-0.5), at(0.5)}, (at(-1) + at(0) + at(1)) / 3, {-1, -1}};
+  // A border within a few pixels of the picture's edge has its edge cut off
+  // by the edge itself.
+  const double reach = side / 2 - 6;
+  for (int b = 0; b < 2; ++b) {
+    double k = b == 0 ? -1.5 : 1.5;
+    if (std::abs(comb.centre + k * comb.step) < reach) lines.borders[b] = at(k);
+  }
+  return lines;
+}
+
+// The lines between stickers stand out of a face at least this many times
+// over the stickers' own middles, and each pixel of them changes the
+// picture by at least this much (the three channels' Sobel change): a
+// wall's faint grain or a sensor's noise is no grid.
+constexpr double kLineContrast = 2.0;
+constexpr double kLeastLine = 60;
+// A border of the face inside the guide is a line like the others; one
+// this much weaker than the strongest, or standing out this little from
+// the stickers' middles, is the room beside a face held off the guide.
+constexpr double kBorderShare = 0.12;
+constexpr double kBorderContrast = 1.3;
+
+FaceSight SightOf(const Profiles& profiles, Comb columns, Comb rows, double side, double max_off) {
+  FaceSight sight{true, true};
+  for (const auto& [profile, comb] : {std::pair{&profiles.along_rows, columns}, std::pair{&profiles.along_columns, rows}}) {
+    CombLines lines = LinesOf(*profile, profiles.origin, comb, side);
+    double inner = (lines.inner[0] + lines.inner[1]) / 2;
+    if (inner < kLeastLine || inner < kLineContrast * lines.middles) sight.face = false;
+    double strongest = std::max(lines.inner[0], lines.inner[1]);
+    // A border inside the picture is a line like the others, or the room
+    // beside a face held off the guide. An inner line may be faint (two
+    // white stickers on white plastic) where the border beyond it is
+    // plain; with neither, that side of the comb lies on the room.
+    const double line = std::max(kBorderShare * strongest, kBorderContrast * lines.middles);
+    for (int side = 0; side < 2; ++side) {
+      bool border_plain = lines.borders[side] >= line;
+      if (lines.borders[side] >= 0 && !border_plain) sight.inside = false;
+      if (lines.inner[side] < kBorderContrast * lines.middles && !border_plain) sight.inside = false;
+    }
+    // A comb held at the end of its reach is a face whose middle lies
+    // beyond it.
+    if (std::abs(comb.centre) > max_off - 1) sight.inside = false;
+  }
+  sight.inside = sight.inside && sight.face;
+  return sight;
+}
+
 }  // namespace
 
 FacePlace FindFace(const RgbaView& picture) {
   const double side = std::min(picture.width, picture.height);
-  FacePlace place{picture.width / 2.0, picture.height / 2.0, 0, side / 3, side / 3};
+  FacePlace place{picture.width / 2.0, picture.height / 2.0, 0, side / 3, side / 3, {}};
   if (side < 9) return place;
   Edges edges = FindEdges(picture);
   place.angle = RowAngle(edges);
@@ -209,6 +275,7 @@ FacePlace FindFace(const RgbaView& picture) {
   place.y += columns.centre * s + rows.centre * c;
   place.row_step = columns.step;
   place.column_step = rows.step;
+  place.sight = SightOf(profiles, columns, rows, side, kMaxOff * side);
   return place;
 }
 

@@ -16,6 +16,15 @@ namespace qaro::scan {
 // The nine sticker colours of a face, row by row as the picture shows it.
 using FaceColours = std::array<Rgb, 9>;
 
+// Whether the picture shows a face, and whether all of it: a face's nine
+// stickers are parted by dark or light lines, which an empty room, a wall
+// or a sheet of paper do not have; a face held off the guide has a border
+// of the grid missing where the guide's own edge should be.
+struct FaceSight {
+  bool face = false;    // the lines between the stickers stand out both ways
+  bool inside = false;  // and the face lies within the guide
+};
+
 // Where the face lies in the picture, in pixels and radians: the centre of
 // its middle sticker, the turn of its rows, and the distance from one
 // sticker's centre to the next along a row and down a column.
@@ -25,6 +34,7 @@ struct FacePlace {
   double angle = 0;
   double row_step = 0;
   double column_step = 0;
+  FaceSight sight;
 };
 
 // A picture of the guide square, four bytes per pixel (red, green, blue,

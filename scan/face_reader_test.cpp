@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -107,6 +108,46 @@ TEST(FaceReader, GlareInTheMiddleOfAStickerIsLeftOut) {
     // The eye's colour difference: 5 is a near match, the glare itself
     // is 30 and more away.
     EXPECT_LT(std::hypot(read.l - want.l, read.a - want.a, read.b - want.b), 5) << "sticker " << cell;
+  }
+}
+
+// What a face is: the lines of a grid both ways, within the guide. An
+// empty room, a flat grey, a white wall and a sensor's noise are no face;
+// a face held off the guide is seen but not inside it.
+TEST(FaceReader, TellsAFaceFromAnEmptyViewAndAFaceOffTheGuide) {
+  struct Case {
+    const char* name;
+    double offset_x, offset_y;
+    int flat;      // a picture of one level, or -1 for the rendered one
+    double noise;  // levels of noise on the flat picture
+    bool face, inside;
+  };
+  const Case cases[] = {
+      {"held in the guide", 0.05, -0.04, -1, 0, true, true},
+      {"the room without the cube", 5, 0, -1, 0, false, false},
+      {"a flat grey", 0, 0, 128, 0, false, false},
+      {"a white wall, grainy", 0, 0, 235, 6, false, false},
+      {"noise", 0, 0, 128, 40, false, false},
+      {"off to the right", 0.45, 0, -1, 0, true, false},
+      {"off to the top", 0, -0.5, -1, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    CubeLook look = Look(false);
+    Shot shot = PlainShot();
+    shot.size = 0.92;
+    shot.offset_x = c.offset_x;
+    shot.offset_y = c.offset_y;
+    shot.background_top = {0.3, 0.25, 0.2};
+    shot.background_bottom = {0.5, 0.45, 0.4};
+    SceneRandom random(5);
+    test::RgbImage picture = RenderFace(kLetters, look, shot, kPicture, kPicture, random);
+    if (c.flat >= 0)
+      for (std::uint8_t& byte : picture.rgb)
+        byte = static_cast<std::uint8_t>(std::clamp(c.flat + c.noise * random.Normal(), 0.0, 255.0));
+    std::vector<std::uint8_t> guide = test::GuideSquare(picture, kGuide);
+    FaceSight sight = FindFace({guide, kGuide, kGuide}).sight;
+    EXPECT_EQ(sight.face, c.face) << c.name;
+    EXPECT_EQ(sight.inside, c.inside) << c.name;
   }
 }
 

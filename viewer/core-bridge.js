@@ -48,8 +48,8 @@
       netFromText: function (bytes) { return call('qaro_net_from_text', bytes); },
       // The nine sticker colours of the face in a picture of the guide
       // square (RGBA bytes of width x height pixels, e.g. a canvas's
-      // ImageData.data) and their live guess: {ok, colours: [[r, g, b] x 9],
-      // letters}.
+      // ImageData.data) and their live guess: {ok, face, inside, colours:
+      // [[r, g, b] x 9], letters}.
       scanReadFace: function (rgba, width, height) {
         return callWithArray('qaro_scan_read_face', rgba, [width, height]);
       },
@@ -57,9 +57,20 @@
       // each face row by row, as an array) decided together: {ok, net,
       // doubtful: [scan indices], cells: [[row, column] per scan index]}.
       scanClassify: function (colours) { return callWithArray('qaro_scan_classify', colours, []); },
-      // The turn of one face's stickers that fixes a scanned net: {face
-      // ("U" "L" "F" "R" "B" "D" or ""), quarters (clockwise as the net draws
-      // the face), net (the fixed net, or "")}.
+      // What the page says of a face it does not take, and the faces' names:
+      // {tooBrief, offGuide, faces: {F, R, B, L, U, D}}.
+      scanWords: function () { return JSON.parse(core.UTF8ToString(core._qaro_scan_words())); },
+      // Whether a face seen (27 RGB bytes) is the one asked for after the
+      // faces taken (27 bytes each, in the scan order): {take, face, text}.
+      scanJudgeFace: function (taken, seen) {
+        var all = new Uint8Array(taken.length + seen.length);
+        all.set(taken, 0);
+        all.set(seen, taken.length);
+        return callWithArray('qaro_scan_judge_face', all, []);
+      },
+      // The change that fixes a scanned net: {face, quarters, turns: [[face,
+      // quarters]], swap, net (the fixed net, or ""), cells: [[row,
+      // column]], offer, button}.
       scanFixFace: function (bytes) { return call('qaro_scan_fix_face', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.
       layout: function () { return JSON.parse(core.UTF8ToString(core._qaro_net_layout())); },

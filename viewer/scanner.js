@@ -13,16 +13,14 @@
   var GUIDE = 0.6;
   // The side of the small square image the guide is scaled to for the core.
   var SAMPLE = 96;
-  // A face is taken by itself once its nine colours have held this long.
+  // A face is taken by itself once its nine colours have held this long; one
+  // held still at least BRIEF_MS and then moved away before is told it was
+  // too short.
   var STEADY_MS = 500;
+  var BRIEF_MS = 200;
   // How far a colour channel may drift and still count as the same view:
   // above the sensor's noise, below a hand moving the cube.
   var STEADY_DRIFT = 24;
-  // A centre this close to one already taken is that face shown again; so is
-  // one with the same live letter and not much farther, as light moving over
-  // a face changes its centre more than it turns red into orange.
-  var SAME_FACE = 25;
-  var SAME_FACE_SAME_LETTER = 60;
   var MOVE_STEP = 0.02;
   var SCALE_STEP = 1.05;
 
@@ -35,7 +33,9 @@
     'Întoarceți cubul cu F spre cameră, apoi aplecați partea de sus spre cameră, ca U să fie spre ea, cu F în partea de jos a imaginii. Se fotografiază U.',
     'Din nou cu F spre cameră, aplecați partea de jos spre cameră, ca D să fie spre ea, cu F în partea de sus a imaginii. Se fotografiază D.'
   ];
-  var FACE_NAMES = { F: 'F (față)', R: 'R (dreapta)', B: 'B (spate)', L: 'L (stânga)', U: 'U (sus)', D: 'D (jos)' };
+  // The core's words for a face not taken and the faces' names (see
+  // scanWords).
+  var words = null;
   var CAMERA_REFUSED = 'Camera nu a fost permisă. Dați voie paginii să folosească camera din setările browserului sau citiți cubul „Din fotografii”.';
   var CAMERA_MISSING = 'Nu s-a găsit nicio cameră. Citiți cubul „Din fotografii”.';
   var CAMERA_UNAVAILABLE = 'Camera nu poate fi folosită în acest browser. Citiți cubul „Din fotografii”.';
@@ -44,7 +44,7 @@
   var core = null;
   var editor = null;
   var el = {};
-  // The six faces read so far, in the scan order: {colours, letters}.
+  // The six faces read so far, in the scan order: {colours, photo}.
   var faces = [];
   var source = null;
 
@@ -56,10 +56,6 @@
 
   function rgb(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
 
-  function distance(a, b) {
-    var d0 = a[0] - b[0], d1 = a[1] - b[1], d2 = a[2] - b[2];
-    return Math.sqrt(d0 * d0 + d1 * d1 + d2 * d2);
-  }
 
   // ---- reading a picture --------------------------------------------------
 
@@ -164,24 +160,37 @@
     el.result.hidden = true;
     el.fix.hidden = true;
     showProgress();
+    el.panel.scrollIntoView({ block: 'start' });
   }
 
-  // The face this centre colour repeats, or -1 for a face not yet taken.
-  function takenFace(read) {
-    var centre = read.colours[4];
-    for (var i = 0; i < faces.length; i++) {
-      var d = distance(centre, faces[i].colours[4]);
-      if (d < SAME_FACE) return i;
-      if (d < SAME_FACE_SAME_LETTER && read.letters.charAt(4) === faces[i].letters.charAt(4)) return i;
-    }
-    return -1;
+  // The colours of the faces taken, three bytes a sticker.
+  function takenBytes() {
+    var bytes = new Uint8Array(faces.length * 27);
+    faces.forEach(function (f, i) {
+      f.colours.forEach(function (c, k) { bytes.set(c, (i * 9 + k) * 3); });
+    });
+    return bytes;
+  }
+
+  // The core's judgement of the face seen: {take, face, text}.
+  function judge(read) {
+    var seen = new Uint8Array(27);
+    read.colours.forEach(function (c, k) { seen.set(c, k * 3); });
+    return core.scanJudgeFace(takenBytes(), seen);
+  }
+
+  // What the page tells of a face it did not take; the move to make stays
+  // below it, as the face is still the one to take.
+  function tell(text) {
+    el.duplicate.textContent = text ? text + ' ' + MOVES[faces.length] : '';
+    el.duplicate.hidden = !text;
   }
 
   // The photograph a face was read from stays with it, so that "Refă fața"
   // can show it again with its guide.
   function take(read, fromPhoto) {
     if (faces.length === ORDER.length) return;
-    faces.push({ colours: read.colours, letters: read.letters, photo: fromPhoto || null });
+    faces.push({ colours: read.colours, photo: fromPhoto || null });
     showProgress();
     if (faces.length === ORDER.length) finish();
   }
@@ -219,67 +228,80 @@
     el.picture.setAttribute('data-pas', next < ORDER.length ? ORDER[next] : '');
     el.take.disabled = next === ORDER.length;
     el.redo.disabled = next === 0;
-    el.duplicate.hidden = true;
+    tell('');
   }
 
-  // The 54 colours decided together; the net goes into the editor.
+  // The 54 colours decided together; the net goes into the editor, and the
+  // stickers to check (those the core is unsure of and those a fix would
+  // change) are outlined and brought into view.
   function finish() {
     stopCamera();
     el.photoView.hidden = true;
-    var bytes = new Uint8Array(ORDER.length * 9 * 3);
-    faces.forEach(function (f, i) {
-      f.colours.forEach(function (c, k) { bytes.set(c, (i * 9 + k) * 3); });
-    });
-    var decided = core.scanClassify(bytes);
+    var decided = core.scanClassify(takenBytes());
     scanned = { net: decided.net, cells: decided.cells, doubtful: decided.doubtful };
-    var unsure = unsureCells();
+    offerFix(decided.fix);
+    var unsure = ringed();
     editor.putNet(decided.net, unsure);
     el.result.hidden = false;
     el.resultText.textContent = unsure.length === 0
       ? 'Cubul citit este în desfășurată. Verificați-l și apăsați „Rezolvă”.'
       : 'Cubul citit este în desfășurată. ' + unsure.length + (unsure.length === 1 ? ' pătrățel este încercuit' : ' pătrățele sunt încercuite') +
         ': programul nu este sigur de culoare. Alegeți culoarea potrivită în paletă și apăsați pătrățelul.';
-    offerFix();
+    bringDoubtsIntoView();
   }
 
-  // ---- a face taken turned -----------------------------------------------
+  // The first outlined sticker of the net, or the result when none is.
+  function bringDoubtsIntoView() {
+    var first = document.querySelector('.nesigur');
+    el.result.scrollIntoView({ block: 'nearest' });
+    if (first) first.scrollIntoView({ block: 'nearest' });
+  }
+
+  // ---- a face taken turned, two centres read in each other's colour -----
 
   var scanned = null;
   var fixing = null;
 
-  function offerFix() {
-    fixing = core.scanFixFace(scanned.net);
-    el.fix.hidden = fixing.face === '';
-    if (fixing.face === '') return;
-    var turn = fixing.quarters === 2 ? 'o jumătate de tură' : 'un sfert de tură';
-    el.fixText.textContent = 'Unele piese nu pot exista așa. Probabil fața ' + FACE_NAMES[fixing.face] +
-      ' a fost fotografiată rotită cu ' + turn + '; rotită la loc, toate piesele există.';
-    el.fixButton.textContent = 'Rotește fața ' + fixing.face + ' la loc';
+  function offerFix(fix) {
+    fixing = fix;
+    el.fix.hidden = fix.net === '';
+    el.fixText.textContent = fix.offer;
+    el.fixButton.textContent = fix.button;
   }
 
-  function unsureCells() {
-    return scanned.doubtful.map(function (i) { return scanned.cells[i]; });
+  // The cells to check: those the core is unsure of, and those the fix
+  // offered would change.
+  function ringed() {
+    var cells = scanned.doubtful.map(function (i) { return scanned.cells[i]; });
+    var seen = {};
+    cells.forEach(function (c) { seen[c.join(',')] = true; });
+    fixing.cells.forEach(function (c) { if (!seen[c.join(',')]) cells.push(c); });
+    return cells;
   }
 
-  // The net turned as the core found; a doubtful sticker of that face moves
+  // The net as the core fixed it; a doubtful sticker of a face turned moves
   // with it (clockwise, the sticker in row r, column c of the picture goes
-  // to row c, column 2 - r).
+  // to row c, column 2 - r), one of a centre swapped stays.
   function applyFix() {
-    var first = ORDER.indexOf(fixing.face) * 9;
-    scanned.doubtful = scanned.doubtful.map(function (i) {
-      if (i < first || i >= first + 9) return i;
-      for (var q = 0; q < fixing.quarters; q++) i = first + ((i - first) % 3) * 3 + 2 - Math.floor((i - first) / 3);
-      return i;
+    fixing.turns.forEach(function (turn) {
+      var first = ORDER.indexOf(turn[0]) * 9;
+      scanned.doubtful = scanned.doubtful.map(function (i) {
+        if (i < first || i >= first + 9) return i;
+        for (var q = 0; q < turn[1]; q++) i = first + ((i - first) % 3) * 3 + 2 - Math.floor((i - first) / 3);
+        return i;
+      });
     });
     scanned.net = fixing.net;
-    editor.putNet(scanned.net, unsureCells());
-    offerFix();
+    offerFix(core.scanFixFace(scanned.net));
+    editor.putNet(scanned.net, ringed());
   }
 
   // ---- the camera ---------------------------------------------------------
 
   var stream = null;
   var steady = null;
+  // The view last taken by itself, while it is still before the camera.
+  var held = null;
 
   function cameraMessage(error) {
     if (!error) return CAMERA_UNAVAILABLE;
@@ -293,11 +315,20 @@
     el.cameraError.hidden = !text;
   }
 
+  // Nothing of the camera's panel can work: only the message stays, in view
+  // with the way to the photographs above it.
+  function noCamera() {
+    el.panel.hidden = true;
+    el.section.scrollIntoView({ block: 'nearest' });
+  }
+
   function startCamera() {
     showCameraError('');
     var devices = navigator.mediaDevices;
     if (!devices || !devices.getUserMedia) {
+      el.panel.setAttribute('data-camera', 'refuzata');
       showCameraError(cameraMessage(null));
+      noCamera();
       return;
     }
     el.panel.setAttribute('data-camera', 'pornire');
@@ -320,6 +351,7 @@
         stopCamera();
         el.panel.setAttribute('data-camera', 'refuzata');
         showCameraError(cameraMessage(error));
+        noCamera();
       });
   }
 
@@ -327,6 +359,7 @@
     if (stream) stream.getTracks().forEach(function (t) { t.stop(); });
     stream = null;
     steady = null;
+    held = null;
     if (el.video) {
       el.video.srcObject = null;
       showLive(el.live, null);
@@ -374,23 +407,45 @@
     return true;
   }
 
-  // Takes the face once the view has held still long enough and its centre
-  // is a face not yet taken.
+  // Takes the face once a face has held still long enough within the guide
+  // and the core judges it the one asked for. A view without a face (the
+  // cube put down, a wall) is never taken; a face held still for a moment
+  // and moved away, or held off the guide, is told at once.
   function watchSteady(read, now) {
-    if (!steady || !sameView(steady.read, read)) {
-      steady = { read: read, since: now };
-      el.duplicate.hidden = true;
+    if (!read.face || !steady || !sameView(steady.read, read)) {
+      if (steady && steady.face && !steady.told && now - steady.since >= BRIEF_MS &&
+          judge(steady.read).take) tell(words.tooBrief);
+      // The face just taken and still held is the same view going on.
+      var goesOn = held !== null && read.face && sameView(held, read);
+      if (!goesOn) held = null;
+      steady = read.face ? { read: read, since: now, face: true, inside: 0, frames: 0, goesOn: goesOn } : null;
+      if (steady) countInside(read);
       return;
     }
-    if (now - steady.since < STEADY_MS) return;
-    var repeated = takenFace(read);
-    if (repeated >= 0) {
-      el.duplicate.textContent = 'Fața ' + ORDER[repeated] + ' a fost deja citită. ' + MOVES[faces.length];
-      el.duplicate.hidden = false;
+    countInside(read);
+    if (now - steady.since < STEADY_MS || steady.told) return;
+    // Most frames of the still view decide: one frame's border may be lost
+    // in noise.
+    if (2 * steady.inside < steady.frames) {
+      steady.told = true;
+      tell(words.offGuide);
+      return;
+    }
+    var judged = judge(read);
+    if (!judged.take) {
+      steady.told = true;
+      // The face just taken, still held, needs no word.
+      if (!steady.goesOn) tell(judged.text);
       return;
     }
     steady = null;
+    held = read;
     take(read);
+  }
+
+  function countInside(read) {
+    steady.frames++;
+    if (read.inside) steady.inside++;
   }
 
   var guideFor = '';
@@ -439,7 +494,7 @@
   function showPhoto(shown) {
     photo = shown;
     el.photoView.hidden = false;
-    el.photoAsk.textContent = 'Fotografia feței ' + FACE_NAMES[ORDER[faces.length]] +
+    el.photoAsk.textContent = 'Fotografia feței ' + words.faces[ORDER[faces.length]] +
       ': mutați ghidajul și potriviți-i mărimea până acoperă fața, apoi apăsați „Folosește fața”.';
     drawPhoto();
   }
@@ -448,7 +503,7 @@
     photo = null;
     el.photoView.hidden = true;
     if (faces.length === ORDER.length) return;
-    el.photoAsk.textContent = 'Alegeți fotografia feței ' + FACE_NAMES[ORDER[faces.length]] + '.';
+    el.photoAsk.textContent = 'Alegeți fotografia feței ' + words.faces[ORDER[faces.length]] + '.';
     if (shelved.length > 0) {
       showPhoto(shelved.shift().photo);
       return;
@@ -601,6 +656,7 @@
   function create(bridge, netEditor) {
     core = bridge;
     editor = netEditor;
+    words = core.scanWords();
     var ids = {
       section: 'scaner', camera: 'scaneaza-camera', close: 'scaner-inchide', use: 'scaner-foloseste',
       panel: 'scaner-panou', video: 'scaner-video', guide: 'scaner-ghid', live: 'scaner-culori',

@@ -33,6 +33,9 @@ constexpr LightingCondition kConditions[] = {
     // name, kelvin, cast, exposure, noise, gradient, glare
     {"daylight", 5000, 6500, 0.1, 0.5, 0.75, 1.1, 1.0, 2.5, 0.3, 0.4, 2},
     {"warm", 2700, 3300, 0.4, 0.9, 0.6, 1.0, 1.5, 3.5, 0.4, 0.4, 2},
+    // A lamp's warm light in a dim room, left in by the camera: red and
+    // orange close in the picture.
+    {"warm-dim", 2700, 3000, 0.6, 0.95, 0.2, 0.4, 3.0, 6.0, 0.5, 0.3, 2},
     {"dim", 2700, 6500, 0.2, 0.8, 0.22, 0.4, 3.0, 6.0, 0.5, 0.2, 1},
     {"bright", 4000, 6500, 0.1, 0.6, 1.25, 1.6, 1.0, 2.0, 0.3, 0.7, 3},
     {"mixed", 2700, 6500, 0.0, 0.9, 0.22, 1.6, 1.0, 6.0, 0.6, 0.5, 3},

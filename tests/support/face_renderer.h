@@ -60,7 +60,8 @@ struct LightingCondition {
 };
 
 // The conditions by which the scanner's figures are told: daylight, warm,
-// dim, bright, mixed (all of them at once), and harsh (a camera that leaves
+// warm-dim (a warm lamp in a dim room), dim, bright, mixed (all of them at
+// once), and harsh (a camera that leaves
 // the lamp's colour in, exposure from far too dark to too bright, strong
 // noise, light falling off steeply, glare on most pictures).
 std::span<const LightingCondition> LightingConditions();

@@ -17,6 +17,24 @@ FaceLetters TakeLetters(const Net& net, const Take& take) {
   return TurnedPicture(FaceOf(net, take.face), take.quarters);
 }
 
+// The shot of a take: its face moved as held, or out of the picture when
+// the take shows the room.
+Shot TakeShot(Shot shot, const Take& take) {
+  shot.offset_x += take.view == Take::View::kRoom ? 5 : take.offset;
+  return shot;
+}
+
+// The light of a take: the face, the room, or a wall filling the picture.
+LinearImage ExposeTake(const FaceLetters& letters, const CubeLook& look, const Shot& shot,
+                       const Take& take, int width, int height, int supersampling) {
+  if (take.view == Take::View::kGreyWall || take.view == Take::View::kWhiteWall) {
+    float level = take.view == Take::View::kWhiteWall ? 0.8f : 0.2f;
+    return {width, height, std::vector<float>(static_cast<std::size_t>(width) * height * 3,
+                                              level * static_cast<float>(shot.exposure))};
+  }
+  return ExposeFace(letters, look, TakeShot(shot, take), width, height, supersampling);
+}
+
 double BlurPixels(const Shot& shot, const FilmSettings& settings) {
   return shot.blur * 0.6 * std::min(settings.width, settings.height) * shot.size;
 }
@@ -50,23 +68,28 @@ Scene DrawScene(const LightingCondition& condition, std::uint64_t seed, int take
 RgbImage TakePicture(const Net& net, const Scene& scene, const std::vector<Take>& takes, int i,
                      const FilmSettings& settings, std::uint64_t seed) {
   SceneRandom noise(StreamSeed(seed, 1000 + static_cast<std::uint64_t>(i)));
-  return RenderFace(TakeLetters(net, takes[i]), scene.look, scene.shots[i], settings.width,
-                    settings.height, noise);
+  const Shot& shot = scene.shots[i];
+  LinearImage light = ExposeTake(TakeLetters(net, takes[i]), scene.look, shot, takes[i], settings.width,
+                                 settings.height, 2);
+  return Develop(light, BlurPixels(shot, settings), shot.noise, noise);
 }
 
 void Film(const Net& net, const Scene& scene, const std::vector<Take>& takes,
           const FilmSettings& settings, std::uint64_t seed,
           const std::function<void(const RgbImage&)>& sink) {
   SceneRandom noise(StreamSeed(seed, 1));
-  int hold = std::max(1, static_cast<int>(std::lround(settings.hold_seconds * settings.fps)));
   constexpr int kSubFrames = 3;
   for (std::size_t i = 0; i < takes.size(); ++i) {
     const Shot& shot = scene.shots[i];
+    double seconds = takes[i].hold_seconds > 0 ? takes[i].hold_seconds : settings.hold_seconds;
+    int hold = std::max(1, static_cast<int>(std::lround(seconds * settings.fps)));
     FaceLetters letters = TakeLetters(net, takes[i]);
-    LinearImage still = ExposeFace(letters, scene.look, shot, settings.width, settings.height, 2);
+    LinearImage still = ExposeTake(letters, scene.look, shot, takes[i], settings.width, settings.height, 2);
     for (int f = 0; f < hold; ++f)
       sink(Develop(still, BlurPixels(shot, settings), shot.noise, noise));
     if (i + 1 == takes.size()) break;
+    // The cube is put down or picked up at once: no movement to film.
+    if (takes[i].view != Take::View::kFace || takes[i + 1].view != Take::View::kFace) continue;
     // Out with this face, in with the next; each frame averages a few
     // moments of the movement, as a camera's exposure does.
     for (int f = 0; f < settings.moving_frames; ++f) {
@@ -78,7 +101,7 @@ void Film(const Net& net, const Scene& scene, const std::vector<Take>& takes,
       for (int s = 0; s < kSubFrames; ++s) {
         double p = frame_progress + (s - 1) * 0.25 / settings.moving_frames;
         double along = leaving ? 2 * p : 2 * p - 2;
-        LinearImage part = ExposeFace(shown, scene.look, Moving(scene.shots[which], along),
+        LinearImage part = ExposeFace(shown, scene.look, Moving(TakeShot(scene.shots[which], takes[which]), along),
                                       settings.width, settings.height, 1);
         if (sum.rgb.empty()) {
           sum = std::move(part);

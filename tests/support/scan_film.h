@@ -16,10 +16,19 @@
 namespace qaro::test {
 
 // One face held to the camera, turned quarters times clockwise in front of
-// it (0 when held as the page tells).
+// it (0 when held as the page tells); or, between faces, no cube at all.
 struct Take {
   Face face;
   int quarters = 0;
+  enum class View {
+    kFace,
+    kRoom,       // the cube put down: the room behind it
+    kGreyWall,   // the camera against a grey wall
+    kWhiteWall,  // or a white one
+  };
+  View view = View::kFace;
+  double hold_seconds = 0;  // how long it is held; 0 for the film's own
+  double offset = 0;        // the face held this many face sizes to the right
 };
 
 // F R B L U D, each held as told.

@@ -5,9 +5,12 @@
 //
 // CUBES random cubes per light (1000), each photographed face by face by
 // the tests' renderer, read and decided by the scanner; THREADS at once (4).
-// Prints per light the stickers and whole cubes right without a tap, how
-// many stickers were outlined as doubtful per cube, and whether every wrong
-// sticker was among them. Cube n of every run is the same cube.
+// Prints per light the stickers and whole cubes right without a tap (a fix
+// the page offers counts when it makes the cube right), cubes told (wrong,
+// every wrong sticker outlined), stuck (a face never taken) and wrong in
+// silence, the outlined stickers per right cube, and the faces the page
+// did not take at first and had held again. Cube n of every run is the
+// same cube.
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -24,8 +27,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "folosire: scan_figures [CUBURI] [FIRE]\n");
     return 1;
   }
-  std::printf("| light | cubes | stickers right | cubes right | doubtful per cube | every wrong sticker outlined |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  std::printf("| light | cubes | stickers right | cubes right | told | stuck | wrong in silence | rings per right cube | faces held again |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
   for (const LightingCondition& condition : LightingConditions()) {
     std::vector<ScanTally> parts(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
@@ -38,11 +41,10 @@ int main(int argc, char** argv) {
     for (std::thread& w : workers) w.join();
     ScanTally tally;
     for (const ScanTally& part : parts) tally.Add(part);
-    std::printf("| %s | %ld | %.3f%% | %.1f%% | %.2f | %s (%ld of %ld) |\n",
+    std::printf("| %s | %ld | %.3f%% | %.1f%% | %ld | %ld | %ld | %.2f | %ld |\n",
                 std::string(condition.name).c_str(), tally.cubes, 100 * tally.StickersRight(),
-                100 * tally.CubesRight(), static_cast<double>(tally.doubtful) / tally.cubes,
-                tally.wrong_unmarked == 0 ? "yes" : "no", tally.wrong - tally.wrong_unmarked,
-                tally.wrong);
+                100 * tally.CubesRight(), tally.cubes_told, tally.cubes_stuck, tally.cubes_silent,
+                tally.RingsPerRightCube(), tally.held_again);
     std::fflush(stdout);
   }
   return 0;

@@ -4,7 +4,7 @@
 //   scan_render NET CONDITION SEED OUT_DIR [options]
 //
 //   NET        a CUBE_IN.TXT net of colour letters V B R A P G
-//   CONDITION  daylight | warm | dim | bright | mixed | harsh
+//   CONDITION  daylight | warm | warm-dim | dim | bright | mixed | harsh
 //   SEED       a whole number; the same seed gives the same bytes
 //   OUT_DIR    an existing folder; written into it:
 //                1-F.ppm 2-R.ppm 3-B.ppm 4-L.ppm 5-U.ppm 6-D.ppm
@@ -22,7 +22,12 @@
 //   --twice FACE     FACE (F R B L U D) is shown a second time right after
 //                    it was first shown: seven takes
 //   --turned FACE:Q  FACE is held turned Q quarter turns clockwise (1 to 3)
-//   --no-video       only the pictures
+//   --brief FACE:S   FACE is first held only S seconds, then again as told
+//   --off FACE       FACE is first held half a face to the right, off the
+//                    guide, then again as told
+//   --pause VIEW:S   after every face, VIEW for S seconds: room (the cube put
+//                    down), grey (a grey wall) or white (a white wall)
+//   --no-video       only the pictures (none of a pause)
 //
 // Each picture maps onto the net as the net draws that face (see the page's
 // scan order), so the six pictures of a plain run give back NET.
@@ -111,7 +116,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 4) {
     Fail("folosire: scan_render NET CONDITIE SEMINTA DOSAR [--size WxH] [--fps N] "
-         "[--hold SECUNDE] [--twice FATA] [--turned FATA:Q] [--no-video]");
+         "[--hold SECUNDE] [--twice FATA] [--turned FATA:Q] [--brief FATA:S] [--off FATA] "
+         "[--pause VEDERE:S] [--no-video]");
   }
   Net net = ReadNetFile(args[0]);
   const LightingCondition* condition = FindLighting(args[1]);
@@ -163,6 +169,50 @@ int main(int argc, char** argv) {
           takes.insert(takes.begin() + static_cast<long>(t) + 1, takes[t]);
           break;
         }
+    } else if ((opt == "--brief" || opt == "--off") && has_value) {
+      std::string v = args[++i];
+      std::size_t colon = v.find(':');
+      Face face = ParseFace(opt == "--off" ? v : v.substr(0, colon));
+      Take first{face};
+      if (opt == "--off") {
+        first.offset = 0.5;
+      } else {
+        if (colon == std::string::npos) Fail("--brief FATA:SECUNDE, de exemplu R:0.3");
+        try {
+          first.hold_seconds = std::stod(v.substr(colon + 1));
+        } catch (const std::exception&) {
+          Fail("numar gresit pentru --brief: " + v);
+        }
+        if (!(first.hold_seconds > 0 && first.hold_seconds <= 60)) Fail("--brief intre 0 si 60 de secunde");
+      }
+      for (std::size_t t = 0; t < takes.size(); ++t)
+        if (takes[t].face == face && takes[t].view == Take::View::kFace) {
+          first.quarters = takes[t].quarters;
+          takes.insert(takes.begin() + static_cast<long>(t), first);
+          break;
+        }
+    } else if (opt == "--pause" && has_value) {
+      std::string v = args[++i];
+      std::size_t colon = v.find(':');
+      if (colon == std::string::npos) Fail("--pause VEDERE:SECUNDE, de exemplu room:1");
+      std::string view = v.substr(0, colon);
+      Take pause{Face::kF};
+      if (view == "room") pause.view = Take::View::kRoom;
+      else if (view == "grey") pause.view = Take::View::kGreyWall;
+      else if (view == "white") pause.view = Take::View::kWhiteWall;
+      else Fail("vedere necunoscuta: " + view + " (room grey white)");
+      try {
+        pause.hold_seconds = std::stod(v.substr(colon + 1));
+      } catch (const std::exception&) {
+        Fail("numar gresit pentru --pause: " + v);
+      }
+      if (!(pause.hold_seconds > 0 && pause.hold_seconds <= 60)) Fail("--pause intre 0 si 60 de secunde");
+      std::vector<Take> paused;
+      for (const Take& take : takes) {
+        if (!paused.empty()) paused.push_back(pause);
+        paused.push_back(take);
+      }
+      takes = paused;
     } else if (opt == "--turned" && has_value) {
       std::string v = args[++i];
       std::size_t colon = v.find(':');
@@ -184,6 +234,7 @@ int main(int argc, char** argv) {
 
   Scene scene = DrawScene(*condition, seed, static_cast<int>(takes.size()));
   for (std::size_t i = 0; i < takes.size(); ++i) {
+    if (takes[i].view != Take::View::kFace) continue;
     std::string path = dir + "/" + std::to_string(i + 1) + "-" + FaceLetter(takes[i].face) + ".ppm";
     OutFile out(path);
     std::vector<std::uint8_t> bytes = PpmBytes(TakePicture(net, scene, takes, static_cast<int>(i), settings, seed));

@@ -3,8 +3,10 @@
 // cropping the guide square of the frame to the small image, reading its
 // pixels and the core's live read of the nine stickers, as the page measures
 // it ("qaro-cadru" in the browser's performance timeline). The camera is
-// Chromium's fake device playing a scan drawn by the test renderer at the
-// size a phone's camera gives. A benchmark, not a test: it prints figures.
+// Chromium's fake device playing a scan drawn by the test renderer, once at
+// the size a phone's camera gives and once at 1280 x 720 (a camera that
+// ignores the size the page asks for). A benchmark, not a test: it prints
+// figures.
 // Usage: node bench/scan_frame.js BUILD_DIR   (with qaro-net and scan_render)
 'use strict';
 
@@ -26,12 +28,16 @@ function percentile(sorted, p) {
 async function main() {
   const build = process.argv[2];
   if (!build) throw new Error('usage: node bench/scan_frame.js BUILD_DIR');
+  for (const size of ['640x480', '1280x720']) await measure(build, size);
+}
+
+async function measure(build, filmSize) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-scan-bench-'));
   try {
     const netFile = path.join(dir, 'CUBE_IN.TXT');
     fs.writeFileSync(netFile, execFileSync(path.join(build, 'qaro-net'), [SCRAMBLE]));
     execFileSync(path.join(build, 'scan_render'),
-      [netFile, 'daylight', '1', dir, '--size', '640x480', '--fps', '30', '--hold', '2']);
+      [netFile, 'daylight', '1', dir, '--size', filmSize, '--fps', '30', '--hold', '2']);
     const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
     const browser = await chromium.launch({
       executablePath: chromiumPath,
@@ -57,7 +63,7 @@ async function main() {
     const size = await page.evaluate(() => window.qaroSize);
     await browser.close();
     const sorted = [...frames].sort((a, b) => a - b);
-    console.log(`CPU throttling: ${THROTTLING}x; frames measured: ${frames.length} (a 640x480 film, frames of ${size} as the page asks, the guide read as 96x96)`);
+    console.log(`CPU throttling: ${THROTTLING}x; frames measured: ${frames.length} (a ${filmSize} film, frames of ${size}, the guide read as 96x96)`);
     console.log(`per frame: median ${percentile(sorted, 0.5).toFixed(2)} ms, 95th percentile ${percentile(sorted, 0.95).toFixed(2)} ms, max ${sorted[sorted.length - 1].toFixed(2)} ms`);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });

@@ -71,6 +71,15 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int siz
   return Reply(qaro::ScanClassifyAnswer(Bytes(colours, size)));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_words() { return Reply(qaro::ScanWordsAnswer()); }
+
+// The faces taken and, in the last 27 bytes, the face seen.
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_judge_face(const char* colours, int size) {
+  std::string_view all = Bytes(colours, size);
+  std::size_t split = all.size() >= 27 ? all.size() - 27 : 0;
+  return Reply(qaro::ScanJudgeFaceAnswer(all.substr(0, split), all.substr(split)));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_fix_face(const char* net, int size) {
   return Reply(qaro::ScanFixFaceAnswer(Bytes(net, size)));
 }

@@ -11,10 +11,26 @@ namespace qaro {
 
 // The nine sticker colours of the face in a picture of the guide square
 // (rgba: width x height pixels of four bytes, row by row) and the live
-// guess of their letters: {ok, colours: [[r, g, b] x 9], letters}. Not ok,
-// with nothing in the lists, when rgba holds fewer bytes than the size says
-// or the size is not between 1 and 2048 pixels each way.
+// guess of their letters: {ok, face (the lines between stickers are
+// seen), inside (and the face lies within the guide), colours: [[r, g, b]
+// x 9], letters}. Not ok, with nothing in the lists, when rgba holds fewer
+// bytes than the size says or the size is not between 1 and 2048 pixels
+// each way.
 std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height);
+
+// Whether the face before the camera (seen: nine colours of three bytes)
+// is the one asked for after the faces taken (taken: their colours, nine
+// per face in the scan order): {take, face (the letter of the face it
+// repeats or seems to be, or ""), text (what to tell the person, or "")}.
+// Not take, with no face and no text, when the bytes are not whole faces
+// or six faces are taken.
+std::string ScanJudgeFaceAnswer(std::string_view taken, std::string_view seen);
+
+// What the page says of a face it does not take while the camera watches:
+// {tooBrief (seen still for a moment only), offGuide (its border missing
+// inside the guide)}, and the faces' names by letter: {faces: {F, R, B, L,
+// U, D}}.
+std::string ScanWordsAnswer();
 
 // The decision of a whole scan from its 54 sticker colours (three bytes
 // each, in scan order F R B L U D, each face row by row): {ok, net,
@@ -22,9 +38,13 @@ std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height);
 // with an empty net and no doubtful stickers, for any other number of bytes.
 std::string ScanClassifyAnswer(std::string_view colours);
 
-// The turn of one face's stickers that fixes a scanned net: {face (U L F R
-// B D, or "" when none helps or none is needed), quarters (clockwise as the
-// net draws the face, 0 with no face), net (the fixed net, or "")}.
+// The change that fixes a scanned net (see scan/face_fix.h): {face,
+// quarters (the first face turned, clockwise as the net draws it: "" and 0
+// with none), turns: [[face, quarters] per face turned], swap (the two
+// faces whose centres swap colours, or ""), net (the fixed net, or "" when
+// nothing helps or nothing is needed), cells: [[row, column] per sticker
+// the fix changes], offer, button (the words of the offer and of its
+// button, "" with no fix)}.
 std::string ScanFixFaceAnswer(std::string_view net);
 
 }  // namespace qaro

@@ -18,6 +18,10 @@ std::string Quoted(const std::string& net) {
   return out + "\"";
 }
 
+// The answer of a net that needs no fix.
+const std::string kNoFix =
+    "{\"face\":\"\",\"quarters\":0,\"turns\":[],\"swap\":\"\",\"net\":\"\",\"cells\":[],\"offer\":\"\",\"button\":\"\"}";
+
 // The cells in scan order F R B L U D, each face's block row by row, from
 // the test model's net.
 std::string ExpectedCells() {
@@ -52,7 +56,7 @@ TEST(ScanAnswers, ClassifyAnswersTheNetTheDoubtsAndTheCells) {
     }
   }
   EXPECT_EQ(ScanClassifyAnswer(bytes), "{\"ok\":true,\"net\":" + Quoted(test::ToFileBytes(net)) +
-                                           ",\"doubtful\":[],\"cells\":" + cells + "}");
+                                           ",\"doubtful\":[],\"cells\":" + cells + ",\"fix\":" + kNoFix + "}");
   // The first sticker of R made halfway between its colour and the next
   // colour of the palette.
   const std::string palette = "VBRAPG";
@@ -70,7 +74,7 @@ TEST(ScanAnswers, ClassifyAnswersTheNetTheDoubtsAndTheCells) {
 
   for (std::size_t size : {0u, 161u, 163u}) {
     EXPECT_EQ(ScanClassifyAnswer(std::string(size, 'x')),
-              "{\"ok\":false,\"net\":\"\",\"doubtful\":[],\"cells\":" + cells + "}")
+              "{\"ok\":false,\"net\":\"\",\"doubtful\":[],\"cells\":" + cells + ",\"fix\":" + kNoFix + "}")
         << size;
   }
 }
@@ -85,7 +89,7 @@ TEST(ScanAnswers, ReadFaceAnswersNineColoursAndTheirLetters) {
       test::GuideSquare(test::RenderFace(letters, look, shot, 160, 160, random), 96);
   std::string rgba(guide.begin(), guide.end());
   std::string answer = ScanReadFaceAnswer(rgba, 96, 96);
-  EXPECT_EQ(answer.rfind("{\"ok\":true,\"colours\":[[", 0), 0u) << answer;
+  EXPECT_EQ(answer.rfind("{\"ok\":true,\"face\":true,\"inside\":true,\"colours\":[[", 0), 0u) << answer;
   EXPECT_NE(answer.find("],\"letters\":\"GABRVPAAG\"}"), std::string::npos) << answer;
 
   struct Case {
@@ -96,7 +100,7 @@ TEST(ScanAnswers, ReadFaceAnswersNineColoursAndTheirLetters) {
                           {0, 0, 0}, {2049u * 4, 2049, 1}};
   for (const Case& c : refused) {
     EXPECT_EQ(ScanReadFaceAnswer(std::string(c.bytes, 'x'), c.width, c.height),
-              "{\"ok\":false,\"colours\":[],\"letters\":\"\"}")
+              "{\"ok\":false,\"face\":false,\"inside\":false,\"colours\":[],\"letters\":\"\"}")
         << c.width << "x" << c.height;
   }
 }
@@ -106,9 +110,46 @@ TEST(ScanAnswers, FixFaceAnswersTheFaceItsQuartersAndTheNet) {
   const test::FaceColours colours = {'A', 'V', 'R', 'B', 'P', 'G'};
   std::string net = test::ToFileBytes(
       test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours)));
-  EXPECT_EQ(ScanFixFaceAnswer(scan::TurnFaceStickers(net, 'L', 2)),
-            "{\"face\":\"L\",\"quarters\":2,\"net\":" + Quoted(net) + "}");
-  EXPECT_EQ(ScanFixFaceAnswer(net), "{\"face\":\"\",\"quarters\":0,\"net\":\"\"}");
+  std::string turned = scan::TurnFaceStickers(net, 'L', 2);
+  std::string cells;
+  for (int r = 4; r <= 6; ++r)
+    for (int c = 1; c <= 3; ++c)
+      if (turned[(r - 1) * 14 + c - 1] != net[(r - 1) * 14 + c - 1])
+        cells += (cells.empty() ? "[" : ",[") + std::to_string(r) + "," + std::to_string(c) + "]";
+  EXPECT_EQ(ScanFixFaceAnswer(turned),
+            "{\"face\":\"L\",\"quarters\":2,\"turns\":[[\"L\",2]],\"swap\":\"\",\"net\":" + Quoted(net) +
+                ",\"cells\":[" + cells + "],\"offer\":\"Unele piese nu pot exista a\\u0219a. Probabil fa\\u021ba L "
+                "(st\\u00e2nga) a fost fotografiat\\u0103 rotit\\u0103 cu o jum\\u0103tate de tur\\u0103; rotit\\u0103 la loc, "
+                "toate piesele exist\\u0103.\",\"button\":\"Rote\\u0219te fa\\u021ba L la loc\"}");
+  EXPECT_EQ(ScanFixFaceAnswer(net), kNoFix);
+}
+
+// The judge's answer: a face taken already, shown again, named with the
+// words the page shows; a new face taken; bytes that are no whole faces
+// refused.
+TEST(ScanAnswers, JudgeFaceAnswersWhetherToTakeTheFace) {
+  auto face = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::string bytes;
+    for (int i = 0; i < 9; ++i) {
+      // A face of three rows of one colour each, darker to the bottom.
+      std::uint8_t k = static_cast<std::uint8_t>(i / 3 * 20);
+      bytes.append({static_cast<char>(r - k), static_cast<char>(g - k / 2), static_cast<char>(b)});
+    }
+    return bytes;
+  };
+  std::string f = face(230, 230, 225), r = face(200, 30, 40), b = face(20, 80, 190);
+  EXPECT_EQ(ScanJudgeFaceAnswer(f + r, r),
+            "{\"take\":false,\"face\":\"R\",\"text\":\"Fa\\u021ba R a fost deja citit\\u0103.\"}");
+  EXPECT_EQ(ScanJudgeFaceAnswer(f + r, b), "{\"take\":true,\"face\":\"\",\"text\":\"\"}");
+  EXPECT_EQ(ScanJudgeFaceAnswer("", f), "{\"take\":true,\"face\":\"\",\"text\":\"\"}");
+  const std::string refused = "{\"take\":false,\"face\":\"\",\"text\":\"\"}";
+  EXPECT_EQ(ScanJudgeFaceAnswer(f + r, b.substr(1)), refused);
+  EXPECT_EQ(ScanJudgeFaceAnswer(f.substr(1), b), refused);
+  EXPECT_EQ(ScanJudgeFaceAnswer(f + r + b + f + r + b, b), refused);
+  EXPECT_EQ(ScanWordsAnswer(),
+            "{\"tooBrief\":\"Fa\\u021ba a fost prea scurt \\u00een ghidaj.\",\"offGuide\":\"Fa\\u021ba iese din ghidaj.\","
+            "\"faces\":{\"F\":\"F (fa\\u021b\\u0103)\",\"R\":\"R (dreapta)\",\"B\":\"B (spate)\",\"L\":\"L (st\\u00e2nga)\","
+            "\"U\":\"U (sus)\",\"D\":\"D (jos)\"}}");
 }
 
 }  // namespace

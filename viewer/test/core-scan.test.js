@@ -55,7 +55,21 @@ test('the scanner through the bridge', async (t) => {
     assert.equal(answer.colours.length, 9);
     for (const colour of answer.colours) assert.deepEqual(colour, [250, 220, 30]);
     assert.equal(answer.letters, 'GGGGGGGGG');
+    // A flat yellow is a sheet of paper, no face.
+    assert.equal(answer.face, false);
+    assert.equal(answer.inside, false);
     assert.equal(core.scanReadFace(rgba, side, side + 1).ok, false);
+  });
+
+  await t.test('a face shown again is told in the core\'s words; a new one is taken', () => {
+    const colours = scanColours(EXAMPLE);
+    const face = (f) => colours.subarray(f * 27, f * 27 + 27);
+    assert.deepEqual(core.scanJudgeFace(colours.subarray(0, 54), face(1)), { take: false, face: 'R', text: 'Fața R a fost deja citită.' });
+    assert.deepEqual(core.scanJudgeFace(colours.subarray(0, 54), face(2)), { take: true, face: '', text: '' });
+    assert.deepEqual(core.scanWords(), {
+      tooBrief: 'Fața a fost prea scurt în ghidaj.', offGuide: 'Fața iese din ghidaj.',
+      faces: { F: 'F (față)', R: 'R (dreapta)', B: 'B (spate)', L: 'L (stânga)', U: 'U (sus)', D: 'D (jos)' },
+    });
   });
 
   await t.test('a face taken turned is found and turned back', () => {
@@ -68,7 +82,15 @@ test('the scanner through the bridge', async (t) => {
       turned[6 + r] = rows[6 + r].slice(0, 3) + line + rows[6 + r].slice(6);
     }
     const answer = core.scanFixFace(turned.join('\r\n'));
-    assert.deepEqual(answer, { face: 'D', quarters: 3, net: EXAMPLE });
-    assert.deepEqual(core.scanFixFace(EXAMPLE), { face: '', quarters: 0, net: '' });
+    const changed = [];
+    for (let r = 7; r <= 9; r++) {
+      for (let c = 4; c <= 6; c++) if (turned[r - 1][c - 1] !== rows[r - 1][c - 1]) changed.push([r, c]);
+    }
+    assert.deepEqual(answer, {
+      face: 'D', quarters: 3, turns: [['D', 3]], swap: '', net: EXAMPLE, cells: changed,
+      offer: 'Unele piese nu pot exista așa. Probabil fața D (jos) a fost fotografiată rotită cu un sfert de tură; rotită la loc, toate piesele există.',
+      button: 'Rotește fața D la loc',
+    });
+    assert.deepEqual(core.scanFixFace(EXAMPLE), { face: '', quarters: 0, turns: [], swap: '', net: '', cells: [], offer: '', button: '' });
   });
 });
