@@ -1,7 +1,7 @@
 // Takes the README's pictures of the tutor page in headless Debian Chromium:
 // following a solution at three screen sizes (1366x768, 1920x1080 and a
 // 390x844 phone), painting a net, and an impossible cube.
-// Usage: node bench/screenshots.js   (writes viewer/screenshot-*.png)
+// Usage: node bench/screenshots.js   (writes doc/screenshot-*.png)
 'use strict';
 
 const path = require('node:path');
@@ -10,7 +10,7 @@ const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
 
 const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
-const OUT = path.resolve(__dirname, '..');
+const OUT = path.resolve(__dirname, '..', '..', 'doc');
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
 const SCREENS = [
   { name: 'screenshot-follow-1366.png', viewport: { width: 1366, height: 768 } },
