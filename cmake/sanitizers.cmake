@@ -10,6 +10,9 @@ set(QARO_SANITIZER_FLAGS
   -fno-omit-frame-pointer)
 
 if(QARO_SANITIZE)
-  add_compile_options(${QARO_SANITIZER_FLAGS})
+  # After the build type's own flags, so these win: -O1 is what the
+  # sanitizers advise (their reports stay exact, and the compile takes far
+  # less time), and line tables are all that a report's stack needs.
+  add_compile_options(${QARO_SANITIZER_FLAGS} -O1 -g1)
   add_link_options(${QARO_SANITIZER_FLAGS})
 endif()
