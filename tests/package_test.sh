@@ -29,6 +29,12 @@ done
 for link in $(grep -oE '\]\(doc/[^)#]+' "$root/usr/share/doc/qaro/README.md" | sed 's/^](//'); do
   [ -f "$root/usr/share/doc/qaro/$link" ] || { echo "the installed README links to $link, which is missing"; exit 1; }
 done
+# The manual page names the tutor page and the example where the package
+# puts them.
+for file in usr/share/qaro/viewer/index.html usr/share/qaro/examples/CUBE_IN.TXT; do
+  zcat "$root/usr/share/man/man1/qaro.1.gz" | grep -qxF "\\fB/$file\\fR" ||
+    { echo "the manual page of qaro does not name /$file"; exit 1; }
+done
 # The package's version is the programs' own.
 version=$(dpkg-deb -f "${debs[0]}" Version)
 [ "$("$root/usr/bin/qaro" --version)" = "QARO $version"$'\r' ] ||
