@@ -10,6 +10,14 @@ set(QARO_SANITIZER_FLAGS
   -fno-omit-frame-pointer)
 
 if(QARO_SANITIZE)
-  add_compile_options(${QARO_SANITIZER_FLAGS})
+  # After the build type's own flags, so these win: -O1 is what the
+  # sanitizers advise (their reports stay exact, and the compile takes far
+  # less time), and line tables are all that a report's stack needs.
+  add_compile_options(${QARO_SANITIZER_FLAGS} -O1 -g1)
   add_link_options(${QARO_SANITIZER_FLAGS})
+  # Sanitized code compiles slowly, and most of a test file's time goes to
+  # the headers it shares with its neighbours: each target compiles its
+  # sources a few at a time in one file. The normal build compiles them one
+  # by one, so that a file that leans on another's includes still fails there.
+  set(CMAKE_UNITY_BUILD ON)
 endif()

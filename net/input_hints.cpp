@@ -1,5 +1,6 @@
 #include "net/input_hints.h"
 
+#include "net/net_parser.h"
 #include "net/text_lines.h"
 
 #include "text/console.h"
@@ -9,8 +10,6 @@ namespace qaro {
 
 namespace {
 
-constexpr std::size_t kRowLength = 12;
-constexpr std::size_t kRows = 9;
 
 // The first nine lines as an editor shows them, whatever their ends.
 struct LineSurvey {
@@ -23,14 +22,14 @@ struct LineSurvey {
 
 LineSurvey Survey(std::string_view text, bool may_go_on) {
   LineSurvey survey;
-  for (const TextLine& line : SplitLines(text, kRows)) {
+  for (const TextLine& line : SplitLines(text, kNetRows)) {
     if (line.end.empty() && may_go_on) {
       survey.cut = true;
       break;
     }
     if (line.end == "\n") survey.lone_lf = true;
     ++survey.lines;
-    if (line.text.size() < kRowLength && survey.first_short_line == 0) {
+    if (line.text.size() < kNetColumns && survey.first_short_line == 0) {
       survey.first_short_line = survey.lines;
       survey.short_length = line.text.size();
     }
@@ -52,7 +51,7 @@ std::vector<std::string> InputHints(std::string_view input_start, std::string_vi
                                {file_name, std::to_string(survey.first_short_line),
                                 std::to_string(survey.short_length)}));
   }
-  if (survey.lines < kRows && !survey.cut) {
+  if (survey.lines < kNetRows && !survey.cut) {
     hints.push_back(text::Fill(text::kHintFewLines, {file_name, std::to_string(survey.lines)}));
   }
   return hints;

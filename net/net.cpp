@@ -36,8 +36,8 @@ constexpr Position At(int x, int y, int z) {
 consteval std::array<FaceCell, 54> BuildCellMap() {
   std::array<FaceCell, 54> cells{};
   int n = 0;
-  for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 12; ++c) {
+  for (int r = 1; r <= kNetRows; ++r) {
+    for (int c = 1; c <= kNetColumns; ++c) {
       if (r <= 3 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 3, 4 - r), axis::kY, 0};
       if (r >= 4 && r <= 6 && c <= 3) cells[n++] = {r, c, At(1, 7 - r, 4 - c), axis::kX, 0};
       if (r >= 4 && r <= 6 && c >= 4 && c <= 6) cells[n++] = {r, c, At(c - 3, 7 - r, 1), axis::kZ, 0};

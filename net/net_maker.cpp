@@ -15,8 +15,6 @@ namespace qaro {
 namespace {
 
 constexpr std::string_view kFaceNames = "URFDLB";
-constexpr int kRowLength = 12;
-constexpr int kNetRows = 9;
 
 // The top left cell of each face in the net, rows and columns from 1, in the
 // order of kFaceNames. Every face of the two-phase form reads row by row as
@@ -110,13 +108,13 @@ bool IsColourLetter(char c) { return ColourCode(c) != kNoColourCode; }
 
 Made<Passed> CheckLine(std::string_view line, int number) {
   const std::string where = std::to_string(number);
-  if (line.size() < kRowLength) {
+  if (line.size() < kNetColumns) {
     return Refusal(text::Fill(text::kLineTooShort, {where, std::to_string(line.size())}));
   }
-  if (!AllBlank(line.substr(kRowLength))) {
+  if (!AllBlank(line.substr(kNetColumns))) {
     return Refusal(text::Fill(text::kLineTooLong, {where, std::to_string(line.size())}));
   }
-  for (int column = 1; column <= kRowLength; ++column) {
+  for (int column = 1; column <= kNetColumns; ++column) {
     const char c = line[column - 1];
     if (IsFaceCell(number, column) && !IsColourLetter(c)) {
       return Refusal(text::Fill(text::kNotAColour, {where, std::to_string(column),
@@ -181,7 +179,7 @@ MadeNet NetFromText(std::string_view text) {
   for (std::size_t n = lines.size(); n-- > 0;) {
     std::string_view& line = lines[n].text;
     if (line.empty()) continue;
-    const bool unread = n >= kNetRows || (n == kNetRows - 1 && line.size() > kRowLength);
+    const bool unread = n >= kNetRows || (n == kNetRows - 1 && line.size() > kNetColumns);
     if (unread && line.back() == kCtrlZ) line.remove_suffix(1);
     break;
   }
@@ -199,7 +197,7 @@ MadeNet NetFromText(std::string_view text) {
     if (const Made<Passed> checked = CheckLine(line, row); !checked.ok()) {
       return RefusedAs<std::string>(checked);
     }
-    for (int column = 1; column <= kRowLength; ++column) {
+    for (int column = 1; column <= kNetColumns; ++column) {
       grid[row - 1][column - 1] = line[column - 1];
     }
   }

@@ -12,8 +12,12 @@ namespace qaro {
 
 inline constexpr char kCtrlZ = 26;
 
+// The net's shape: nine rows of twelve cells, each row one line of the file.
+inline constexpr int kNetRows = 9;
+inline constexpr int kNetColumns = 12;
+
 // Rows 1 to 9 and columns 1 to 12 of the net, stored from index 0.
-using NetGrid = std::array<std::array<char, 12>, 9>;
+using NetGrid = std::array<std::array<char, kNetColumns>, kNetRows>;
 
 // Builds the grid from the input's bytes in file order.
 class NetParser {
@@ -25,7 +29,7 @@ class NetParser {
   void End();
   // True once nine rows and their line ends are read; more bytes change
   // nothing.
-  bool done() const { return row_ == 9; }
+  bool done() const { return row_ == kNetRows; }
   const NetGrid& grid() const { return grid_; }
 
  private:

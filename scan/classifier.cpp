@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/net_maker.h"
+#include "net/net_parser.h"
 #include "scan/balanced_assignment.h"
 #include "solver/net_check.h"
 
@@ -180,9 +182,9 @@ Linear FaceGains(const std::array<Linear, kStickers>& light, const std::array<in
 
 std::string NetText(const std::array<char, kStickers>& letters) {
   std::string net;
-  for (int r = 1; r <= 9; ++r) net.append(12, '.').append("\r\n");
+  for (int r = 1; r <= kNetRows; ++r) net.append(kNetColumns, kFrameCell).append("\r\n");
   const auto& cells = ScanCells();
-  for (int i = 0; i < kStickers; ++i) net[(cells[i].row - 1) * 14 + cells[i].column - 1] = letters[i];
+  for (int i = 0; i < kStickers; ++i) net[(cells[i].row - 1) * (kNetColumns + 2) + cells[i].column - 1] = letters[i];
   return net;
 }
 

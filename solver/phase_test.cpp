@@ -139,38 +139,42 @@ struct BranchCase {
 TEST(PhaseTest, FrontLayerBranchReports) {
   const std::string ia(test::kHeadingIa), ib(test::kHeadingIb), ic(test::kHeadingIc),
       id(test::kHeadingId), ie(test::kHeadingIe), ih(test::kHeadingIh);
+  // The report's lines, each with its line end, and turns that follow a
+  // line's text on the same line.
+  auto line = [](std::string_view text, std::string_view turns = "") {
+    return std::string(text).append(turns).append("\r\n");
+  };
   const BranchCase cases[] = {
       {"UF piece home but flipped",
        EditedNet([](CubeState& c) { Exchange(c.at(kUF).y, c.at(kUF).z); }), ia, ib,
-       ia + "\r\nSe gaseste in felia din fata\r\nO pozitionam in FR : F \r\n"
-            "Culoarea F este in R. Aducem piesa in FU cu: R U \r\n" + ib},
+       line(ia) + line(test::kInFrontSlice) + line(test::kToFrontRight, "F ") +
+           line(test::kFrontRightFacingR, "R U ") + ib},
       {"UF piece at RD with its F colour facing D", NetAfter("F R'"), ia, ib,
-       ia + "\r\nSe gaseste in felia din mijloc (FB) \r\n"
-            "O aducem din RD in RU : R R \r\nAre Culoarea F in U. O aducem in FU cu:R_ F_ \r\n" +
-           ib},
+       line(ia) + line(test::kInMiddleSlice) + line(test::kDownRightToUpRight, "R R ") +
+           line(test::kUpRightFacingU, "R_ F_ ") + ib},
       {"UF piece at RB with its F colour facing B", NetAfter("F R R"), ia, ib,
-       ia + "\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
-            "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n" + ib},
+       line(ia) + line(test::kInBackSlice) + line(test::kToBackRight) +
+           line(test::kBackRightFacingB, "R R F_ ") + ib},
       {"UF piece at DB", NetAfter("F F D D"), ia, ib,
-       ia + "\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : B \r\n"
-            "Are culoarea F in B . O aducem in FU cu: R R F_ \r\n" + ib},
+       line(ia) + line(test::kInBackSlice) + line(test::kToBackRight, "B ") +
+           line(test::kBackRightFacingB, "R R F_ ") + ib},
       {"UF piece at RB with its F colour facing R", NetAfter("U' R"), ia, ib,
-       ia + "\r\nSe gaseste in felia din spate\r\nO pozitionam in BR : \r\n"
-            "Are culoarea F in R. O aducem in FU cu: R_ U \r\n" + ib},
+       line(ia) + line(test::kInBackSlice) + line(test::kToBackRight) +
+           line(test::kBackRightFacingR, "R_ U ") + ib},
       {"LF piece home but flipped: the I.c heading continues the line",
        EditedNet([](CubeState& c) { Exchange(c.at(kLF).x, c.at(kLF).z); }), ib, ic + "\r\n",
-       ib + "\r\nPiesa se gaseste in L\r\nO aducem in FL cu: \r\n"
-            "Ii schimbam orientarea cu: U_ L D F U " + ic + "\r\n"},
+       line(ib) + line(test::kLeftFrontInLeft) + line(test::kLeftToLeftFront) +
+           std::string(test::kTurnedOver) + "U_ L D F U " + line(ic)},
       {"RF piece home but flipped",
        EditedNet([](CubeState& c) { Exchange(c.at(kRF).x, c.at(kRF).z); }), ic, id,
-       ic + "\r\nPiesa are culoarea F in R. O aducem cu culoarea in F cu: U L_ R_ D_ F_ L U_ \r\n" +
-           id},
+       line(ic) + line(test::kRightFrontFacingR, "U L_ R_ D_ F_ L U_ ") + id},
       // The lift takes the twisted corner to LDB, three B turns up to LUB.
       {"LUF corner home but twisted in I.e", TwistedAtHome(kLUF, kRDB), ie, "...",
-       ie + "\r\nAducem Piesa in FLU cu: U B U_ B B B U B_ U_ L_ B B L \r\n..."},
-      {"I.h without turns", kSolvedNet, ih, "...", ih + "\r\n\r\n..."},
+       line(ie) + line(test::kCornerToLeftUpFront, "U B U_ B B B U B_ U_ L_ B B L ") + "..."},
+      {"I.h without turns", kSolvedNet, ih, "...", line(ih) + line("") + "..."},
       {"I.h with turns", TwistedAtHome(kRDF, kRUB), ih, "...",
-       ih + "\r\nAducem Piesa in FRD cu: D B D_ B B B D B_ D_ R_ B B R \r\n\r\n..."},
+       line(ih) + line(test::kCornerToRightDownFront, "D B D_ B B B D B_ D_ R_ B B R ") + line("") +
+           "..."},
   };
   for (const BranchCase& c : cases) {
     SCOPED_TRACE(c.name);

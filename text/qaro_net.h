@@ -12,9 +12,9 @@ namespace qaro::text {
 // qaro-net --help.
 inline constexpr std::string_view kQaroNetUsage =
     "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
-    "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
-    "          qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
-    "          qaro-net [-o FISIER] --text FISIER\r\n"
+    "     sau: qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
+    "     sau: qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
+    "     sau: qaro-net [-o FISIER] --text FISIER\r\n"
     "\r\n"
     "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
     "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"

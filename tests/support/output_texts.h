@@ -107,6 +107,55 @@ inline constexpr std::string_view kEdgePlaceHeading =
 inline constexpr std::string_view kLastFlipMoves =
     "B B L R' U L' R B B L R' U L' R L' R L' R F L R' D D L' R F L R' L R' B' B'";
 
+// A report line of phase I.
+inline constexpr std::string_view kInFrontSlice =
+    "Se gaseste in felia din fata";
+// A report line of phase I.
+inline constexpr std::string_view kInMiddleSlice =
+    "Se gaseste in felia din mijloc (FB) ";
+// A report line of phase I.
+inline constexpr std::string_view kInBackSlice =
+    "Se gaseste in felia din spate";
+// A report line of phase I.
+inline constexpr std::string_view kToFrontRight =
+    "O pozitionam in FR : ";
+// A report line of phase I.
+inline constexpr std::string_view kToBackRight =
+    "O pozitionam in BR : ";
+// A report line of phase I.
+inline constexpr std::string_view kFrontRightFacingR =
+    "Culoarea F este in R. Aducem piesa in FU cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kBackRightFacingB =
+    "Are culoarea F in B . O aducem in FU cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kBackRightFacingR =
+    "Are culoarea F in R. O aducem in FU cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kDownRightToUpRight =
+    "O aducem din RD in RU : ";
+// A report line of phase I.
+inline constexpr std::string_view kUpRightFacingU =
+    "Are Culoarea F in U. O aducem in FU cu:";
+// A report line of phase I.
+inline constexpr std::string_view kLeftFrontInLeft =
+    "Piesa se gaseste in L";
+// A report line of phase I.
+inline constexpr std::string_view kLeftToLeftFront =
+    "O aducem in FL cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kTurnedOver =
+    "Ii schimbam orientarea cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kRightFrontFacingR =
+    "Piesa are culoarea F in R. O aducem cu culoarea in F cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kCornerToLeftUpFront =
+    "Aducem Piesa in FLU cu: ";
+// A report line of phase I.
+inline constexpr std::string_view kCornerToRightDownFront =
+    "Aducem Piesa in FRD cu: ";
+
 // The heading of phase I.
 inline constexpr std::string_view kHeadingI =
     "Pasul I: Prima fata(fata dinspre noi)";
@@ -308,9 +357,9 @@ inline constexpr std::string_view kStandardErrorName =
 // What qaro-net --help writes.
 inline constexpr std::string_view kQaroNetUsage =
     "Folosire: qaro-net [--culori LITERE] [-o FISIER] \"AMESTECARE\"\r\n"
-    "          qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
-    "          qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
-    "          qaro-net [-o FISIER] --text FISIER\r\n"
+    "     sau: qaro-net [--culori LITERE] [-o FISIER] --facelets SIR\r\n"
+    "     sau: qaro-net [--culori LITERE] [-o FISIER] --scramble-file FISIER\r\n"
+    "     sau: qaro-net [-o FISIER] --text FISIER\r\n"
     "\r\n"
     "Face desfasurata cubului pe care o citeste qaro (noua linii de cate\r\n"
     "douasprezece caractere, terminate cu CR LF) si o scrie pe ecran sau, cu\r\n"

@@ -4,7 +4,7 @@
 // photographs of a cube are read one after the other; and the scanner at
 // work on a filmed cube, two faces taken.
 // Usage: node bench/scan_pictures.js BUILD_DIR   (with qaro-net and
-// scan_render; writes viewer/scan-position-*.png and screenshot-scan.png)
+// scan_render; writes doc/scan-position-*.png and doc/screenshot-scan.png)
 'use strict';
 
 const fs = require('node:fs');
@@ -13,7 +13,8 @@ const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
 const scan = require('../test/support/scan.js');
 
-const OUT = path.resolve(__dirname, '..');
+const VIEWER = path.resolve(__dirname, '..');
+const OUT = path.resolve(__dirname, '..', '..', 'doc');
 const PLACE = { width: 640, height: 480, x: 0, y: 0 };
 
 async function main() {
@@ -27,7 +28,7 @@ async function main() {
     const chromiumPath = process.env.CHROMIUM || execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
     const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
     const page = await browser.newPage({ viewport: { width: 820, height: 900 }, reducedMotion: 'reduce' });
-    await page.goto(`file://${path.join(OUT, 'index.html')}`);
+    await page.goto(`file://${path.join(VIEWER, 'index.html')}`);
     await page.waitForSelector('#scaner[data-gata="da"]');
     const pictures = scan.ORDER.map((face, i) => path.join(dir, `${i + 1}-${face}.ppm`));
     await page.setInputFiles('#scaner-fisiere', await scan.asJpegs(page, pictures, PLACE));
@@ -45,7 +46,7 @@ async function main() {
         `--use-file-for-fake-video-capture=${path.join(dir, 'scan.y4m')}`],
     });
     const camera = await filming.newPage({ viewport: { width: 1000, height: 900 }, reducedMotion: 'reduce' });
-    await camera.goto(`file://${path.join(OUT, 'index.html')}`);
+    await camera.goto(`file://${path.join(VIEWER, 'index.html')}`);
     await camera.waitForSelector('#scaner[data-gata="da"]');
     await camera.click('#scaneaza-camera');
     await camera.waitForSelector('#scaner-panou[data-fete="2"]', { timeout: 60000 });

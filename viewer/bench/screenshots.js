@@ -2,7 +2,7 @@
 // the first screen and following a solution at 1366x768, a 390x844 and a
 // 360x640 phone (and 1920x1080), the first move of phase III asked with the
 // back in view, painting a net, and an impossible cube.
-// Usage: node bench/screenshots.js   (writes viewer/screenshot-*.png)
+// Usage: node bench/screenshots.js   (writes doc/screenshot-*.png)
 'use strict';
 
 const path = require('node:path');
@@ -11,7 +11,7 @@ const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
 
 const PAGE = pathToFileURL(path.resolve(__dirname, '..', 'index.html')).href;
-const OUT = path.resolve(__dirname, '..');
+const OUT = path.resolve(__dirname, '..', '..', 'doc');
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
 const SCREENS = [
   { name: 'screenshot-follow-1366.png', viewport: { width: 1366, height: 768 } },

@@ -2,20 +2,14 @@
 
 
 #include "page/plain_text.h"
+#include "text/fill.h"
 #include "text/page.h"
+#include "text/page_reading.h"
 #include "viewer/core/turn_answers.h"
 
 namespace qaro {
 
 namespace {
-
-constexpr std::string_view kNotAPage = "Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ";
-constexpr std::string_view kNoPos = "lipsește parametrul pos.";
-constexpr std::string_view kBadPos =
-    "valoarea parametrului pos nu este formată din 54 de coduri de culoare (literele a–g).";
-constexpr std::string_view kNoMove = "lipsește parametrul move.";
-constexpr std::string_view kUnknownMoveStart = "valoarea parametrului move conține mutarea necunoscută „";
-constexpr std::string_view kUnknownMoveEnd = "”.";
 
 // The value of a parameter that opens with start, up to its closing quote.
 std::optional<std::string_view> ValueAfter(std::string_view page, std::string_view start) {
@@ -37,7 +31,7 @@ bool IsPos(std::string_view pos) {
 
 PageReading Refused(std::string_view reason) {
   PageReading reading;
-  reading.problem = std::string(kNotAPage).append(reason);
+  reading.problem = std::string(text::kNotAPage).append(reason);
   return reading;
 }
 
@@ -49,14 +43,14 @@ PageReading ReadPage(std::string_view page) {
   const std::string_view pos_start = text::kPosValueStart.substr(text::kPosValueStart.find("<PARAM"));
   const std::string_view move_start = text::kMoveValueStart.substr(text::kMoveValueStart.find("<PARAM"));
   const std::optional<std::string_view> pos = ValueAfter(page, pos_start);
-  if (!pos) return Refused(kNoPos);
-  if (!IsPos(*pos)) return Refused(kBadPos);
+  if (!pos) return Refused(text::kNoPos);
+  if (!IsPos(*pos)) return Refused(text::kBadPos);
   const std::optional<std::string_view> moves = ValueAfter(page, move_start);
-  if (!moves) return Refused(kNoMove);
+  if (!moves) return Refused(text::kNoMove);
   for (std::size_t at = 0; at < moves->size(); at += 2) {
     const std::string_view token = moves->substr(at, 2);
     if (!AppletTurnNamed(token)) {
-      return Refused(std::string(kUnknownMoveStart).append(token).append(kUnknownMoveEnd));
+      return Refused(text::Fill(text::kUnknownMove, {token}));
     }
   }
   PageReading reading;

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "smartcube/smart_answer.h"
 #include "viewer/core/core_answers.h"
 #include "viewer/core/face_check.h"
 #include "viewer/core/random_net.h"
 #include "viewer/core/replay_answers.h"
 #include "viewer/core/resume_answer.h"
 #include "viewer/core/scan_answers.h"
+#include "viewer/core/smart_answer.h"
 #include "viewer/core/slip_mend.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "viewer/core/turn_answers.h"
 
 #include "net/net.h"
+#include "net/net_maker.h"
 #include "solver/net_check.h"
 
 namespace qaro {
@@ -16,7 +17,7 @@ std::array<LayoutCell, 54> FindAppletStickers() {
   int weight = 1;
   for (int digit = 0; digit < 3; ++digit, weight *= 6) {
     NetGrid grid{};
-    for (auto& row : grid) row.fill('.');
+    for (auto& row : grid) row.fill(kFrameCell);
     for (std::size_t k = 0; k < layout.size(); ++k) {
       grid[layout[k].row - 1][layout[k].column - 1] = kPaletteLetters[(k / weight) % 6];
     }

@@ -15,7 +15,7 @@ const { LETTERS, SOLVABLE, UNSOLVABLE } = require('./support/cases.js');
 const { useBrowser, setDuration, cubeInfo, settled, press } = browserSupport;
 
 // The README's picture is refreshed only on request, so that a test run
-// leaves the checkout as it was: QARO_SCREENSHOT=viewer/screenshot.png.
+// leaves the checkout as it was: QARO_SCREENSHOT=doc/screenshot.png.
 const SCREENSHOT = process.env.QARO_SCREENSHOT || '';
 const NOT_A_PAGE = 'Fișierul ales nu este o pagină „Rezolv.htm” scrisă de QARO: ';
 

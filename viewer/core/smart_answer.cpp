@@ -1,4 +1,4 @@
-#include "smartcube/smart_answer.h"
+#include "viewer/core/smart_answer.h"
 
 #include <algorithm>
 #include <array>

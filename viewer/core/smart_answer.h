@@ -2,8 +2,8 @@
 // into the frame of the entered cube, so that the page names the turns as it
 // names the solution's moves (applet tokens) and compares the cube's state
 // with the one it expects; and the texts of following with a smart cube.
-#ifndef QARO_SMARTCUBE_SMART_ANSWER_H_
-#define QARO_SMARTCUBE_SMART_ANSWER_H_
+#ifndef QARO_VIEWER_CORE_SMART_ANSWER_H_
+#define QARO_VIEWER_CORE_SMART_ANSWER_H_
 
 #include <string>
 #include <string_view>
@@ -30,4 +30,4 @@ std::string SmartCubeTextsAnswer();
 
 }  // namespace qaro
 
-#endif  // QARO_SMARTCUBE_SMART_ANSWER_H_
+#endif  // QARO_VIEWER_CORE_SMART_ANSWER_H_
