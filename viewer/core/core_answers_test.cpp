@@ -9,7 +9,7 @@
 
 #include "tests/support/e2e_cases.h"
 #include "tests/support/e2e_support.h"
-#include "tests/support/json_reader.h"
+#include "tests/support/json_answer.h"
 #include "tests/support/output_texts.h"
 
 namespace qaro {
@@ -17,11 +17,7 @@ namespace {
 
 using test::JsonValue;
 
-JsonValue Read(const std::string& answer) {
-  std::optional<JsonValue> value = test::ReadJson(answer);
-  EXPECT_TRUE(value) << answer.substr(0, 200);
-  return value ? *value : JsonValue();
-}
+JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 // Every case of a plain run whose input the page could give.
 std::vector<e2e::E2eCase> RunCases() {

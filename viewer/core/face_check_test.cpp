@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/json_reader.h"
+#include "tests/support/json_answer.h"
 #include "tests/support/net_model.h"
 
 namespace qaro {
@@ -12,11 +12,7 @@ namespace {
 
 using test::JsonValue;
 
-JsonValue Read(const std::string& answer) {
-  std::optional<JsonValue> value = test::ReadJson(answer);
-  EXPECT_TRUE(value) << answer;
-  return value ? *value : JsonValue();
-}
+JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 constexpr test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};  // U L F R B D
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/json_reader.h"
+#include "tests/support/json_answer.h"
 #include "tests/support/net_model.h"
 #include "tests/support/random_cube.h"
 
@@ -14,11 +14,7 @@ namespace {
 
 using test::JsonValue;
 
-JsonValue Read(const std::string& answer) {
-  std::optional<JsonValue> value = test::ReadJson(answer);
-  EXPECT_TRUE(value) << answer.substr(0, 200);
-  return value ? *value : JsonValue();
-}
+JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 // The default letters in the model's face order U L F R B D.
 constexpr test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};

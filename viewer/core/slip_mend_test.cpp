@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/json_reader.h"
+#include "tests/support/json_answer.h"
 #include "tests/support/net_model.h"
 
 namespace qaro {
@@ -25,11 +25,7 @@ test::Net LabelledNet() {
   return net;
 }
 
-JsonValue Read(const std::string& answer) {
-  std::optional<JsonValue> value = test::ReadJson(answer);
-  EXPECT_TRUE(value) << answer;
-  return value ? *value : JsonValue();
-}
+JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 constexpr const char* kTokens[] = {"F1", "F3", "B1", "B3", "R1", "R3",
                                    "L1", "L3", "U1", "U3", "D1", "D3"};

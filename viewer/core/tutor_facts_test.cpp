@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/json_reader.h"
+#include "tests/support/json_answer.h"
 #include "tests/support/net_model.h"
 #include "tests/support/output_texts.h"
 #include "tests/support/random_cube.h"
@@ -25,11 +25,7 @@ using test::JsonValue;
 // U = A, L = P, F = V, R = R, B = B, D = G.
 const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 
-JsonValue Read(const std::string& answer) {
-  std::optional<JsonValue> value = test::ReadJson(answer);
-  EXPECT_TRUE(value) << answer.substr(0, 200);
-  return value ? *value : JsonValue();
-}
+JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 char CentreColour(const test::Net& net, Face face) {
   const test::Cell centre = test::CentreCell(face);
