@@ -6,7 +6,7 @@
 
 #include "io/replaced_file.h"
 #include "manual/man_page.h"
-#include "solver/command_line.h"
+#include "programs/command_line.h"
 #include "text/qaro_net.h"
 #include "text/report.h"
 

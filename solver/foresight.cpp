@@ -1,6 +1,6 @@
 #include "solver/foresight.h"
 
-#include "page/plain_text.h"
+#include "replay_page/plain_text.h"
 #include "solver/run.h"
 #include "text/fill.h"
 #include "text/qaro_net.h"

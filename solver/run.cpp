@@ -2,7 +2,7 @@
 
 #include "net/input_hints.h"
 #include "net/net_parser.h"
-#include "page/page.h"
+#include "replay_page/page.h"
 #include "text/report.h"
 #include "text/stops.h"
 

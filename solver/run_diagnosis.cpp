@@ -1,7 +1,7 @@
 #include "solver/run_diagnosis.h"
 
 #include "net/input_hints.h"
-#include "page/plain_text.h"
+#include "replay_page/plain_text.h"
 #include "solver/run.h"
 #include "text/report.h"
 #include "text/stops.h"

@@ -155,7 +155,7 @@ def self_findings():
             {P('io/x.cpp'): 'f("x",\n  "fața din față");\n'}, set()),
          'io/x.cpp:2: a Romanian text outside text/: "fața din față"'),
         ('a table of letters', text_findings(
-            {P('page/x.cpp'): '{"ă", "&abreve;"}, {"ş", "&scedil;"},\n'}, set()), None),
+            {P('replay_page/x.cpp'): '{"ă", "&abreve;"}, {"ş", "&scedil;"},\n'}, set()), None),
         ('an English message', text_findings(
             {P('cube/x.h'): 'static_assert(ok, "not a move sequence in the table");\n'}, set()), None),
         ('a sentence in a comment', text_findings(

@@ -1,7 +1,7 @@
 #include "viewer/core/page_reading.h"
 
 
-#include "page/plain_text.h"
+#include "replay_page/plain_text.h"
 #include "text/fill.h"
 #include "text/page.h"
 #include "text/page_reading.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "page/page.h"
+#include "replay_page/page.h"
 #include "tests/support/output_texts.h"
 
 namespace qaro {

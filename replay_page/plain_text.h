@@ -1,8 +1,8 @@
 // The page's HTML texts as plain text: the stop messages carry a link and
 // entities for the page, which standard error gives as words, and the tutor
 // shows the red message of a picked page as text.
-#ifndef QARO_PAGE_PLAIN_TEXT_H_
-#define QARO_PAGE_PLAIN_TEXT_H_
+#ifndef QARO_REPLAY_PAGE_PLAIN_TEXT_H_
+#define QARO_REPLAY_PAGE_PLAIN_TEXT_H_
 
 #include <string>
 #include <string_view>
@@ -16,4 +16,4 @@ std::string PlainText(std::string_view html);
 
 }  // namespace qaro
 
-#endif  // QARO_PAGE_PLAIN_TEXT_H_
+#endif  // QARO_REPLAY_PAGE_PLAIN_TEXT_H_

@@ -7,7 +7,7 @@
 #include "io/process_setup.h"
 #include "io/real_disk.h"
 #include "io/run_lock.h"
-#include "solver/command_line.h"
+#include "programs/command_line.h"
 #include "solver/main.h"
 #include "solver/run.h"
 #include "solver/run_diagnosis.h"

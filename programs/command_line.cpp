@@ -1,4 +1,4 @@
-#include "solver/command_line.h"
+#include "programs/command_line.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 // the opening of the move value that the turns fill while the solver runs,
 // and the two ways it ends, with the copied move log or with the error
 // message in red. Writing the texts to the file is the run's business.
-#ifndef QARO_PAGE_PAGE_H_
-#define QARO_PAGE_PAGE_H_
+#ifndef QARO_REPLAY_PAGE_PAGE_H_
+#define QARO_REPLAY_PAGE_PAGE_H_
 
 #include <string>
 #include <string_view>
@@ -31,4 +31,4 @@ std::string ErrorEnding(std::string_view message);
 
 }  // namespace qaro
 
-#endif  // QARO_PAGE_PAGE_H_
+#endif  // QARO_REPLAY_PAGE_PAGE_H_

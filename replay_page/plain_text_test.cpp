@@ -1,6 +1,6 @@
 // The stop messages as standard error gives them: no markup is left and the
 // page's letters are the letters a terminal shows.
-#include "page/plain_text.h"
+#include "replay_page/plain_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "page/page.h"
+#include "replay_page/page.h"
 
 #include <algorithm>
 
-#include "page/page_settings.h"
+#include "replay_page/page_settings.h"
 #include "text/page.h"
 #include "text/report.h"
 

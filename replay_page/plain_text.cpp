@@ -1,4 +1,4 @@
-#include "page/plain_text.h"
+#include "replay_page/plain_text.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // What qaro's arguments ask for, and what the program says on its own behalf
 // before a run: the usage text, the version, a refused argument.
-#ifndef QARO_SOLVER_COMMAND_LINE_H_
-#define QARO_SOLVER_COMMAND_LINE_H_
+#ifndef QARO_PROGRAMS_COMMAND_LINE_H_
+#define QARO_PROGRAMS_COMMAND_LINE_H_
 
 #include <string>
 
@@ -22,4 +22,4 @@ CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 }  // namespace qaro
 
-#endif  // QARO_SOLVER_COMMAND_LINE_H_
+#endif  // QARO_PROGRAMS_COMMAND_LINE_H_
