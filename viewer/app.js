@@ -66,7 +66,8 @@
     root.QaroFollowVoice.create(model, follow);
     root.QaroFollowProgress.create(model, entry, solver.solve, cube);
     root.QaroFollowCheck.create(model, core);
-    root.QaroEntryChoice.attach(document.getElementById('cai'));
+    var ways = root.QaroEntryChoice.attach(document.getElementById('cai'));
+    viewer.watchLoads(function (ok) { if (!ok) ways.reveal(document.getElementById('reluare')); });
     root.QaroRovingList.attach(document.getElementById('mutari'));
     root.QaroRovingList.attach(document.getElementById('pasi'));
     // What the scanner may do to the net: put the net it read, with the

@@ -53,13 +53,27 @@ function shownText(page) {
   return page.evaluate(() => document.body.innerText);
 }
 
+// Opens one way of entering a cube by its button in the first screen's
+// choice, as a person would; a way already open stays open.
+async function openWay(page, name) {
+  const way = page.getByRole('group', { name: 'Introduceți cubul:' }).getByRole('button', { name, exact: true });
+  if (await way.getAttribute('aria-expanded') !== 'true') await way.click();
+}
+
+const WAYS = ['Scanați', 'Pictați', 'Amestec', 'Fișier sau legătură'];
+
 async function setDuration(page, ms) {
   await page.getByLabel('Durata unei mutări').fill(String(ms));
 }
 
-async function solveScramble(page, scramble) {
-  await page.getByLabel('Amestec', { exact: true }).fill(scramble);
+async function applyScramble(page, scramble) {
+  await openWay(page, 'Amestec');
+  await page.getByRole('textbox', { name: 'Amestec', exact: true }).fill(scramble);
   await page.getByRole('button', { name: 'Aplică amestecul' }).click();
+}
+
+async function solveScramble(page, scramble) {
+  await applyScramble(page, scramble);
   await page.getByRole('button', { name: 'Rezolvă', exact: true }).click();
 }
 
@@ -102,6 +116,7 @@ for (const [name, init] of BROKEN_CORES) {
 
 test('a photograph that cannot be read is named, and the face it was for is asked for again', async (t) => {
   const page = await open(t);
+  await openWay(page, 'Scanați');
   await page.getByLabel('Din fotografii').setInputFiles({
     name: 'fata-fata.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('nu este o fotografie'),
   });
@@ -128,6 +143,7 @@ const UNREADABLE_PAGES = [
 const PAGE_WAYS = [
   ['picked', async (page, file) => {
     await page.getByRole('button', { name: 'Schimbați cubul sau alegeți o pagină' }).click();
+    await openWay(page, 'Fișier sau legătură');
     await page.getByLabel('Alegeți fișierul „Rezolv.htm”').setInputFiles(file);
   }],
   ['dropped on the page', async (page, file) => {
@@ -189,6 +205,7 @@ const WALKS = [
 for (const [name, from, key, path] of WALKS) {
   test(`the arrow keys walk the painted net ${name}`, async (t) => {
     const page = await open(t);
+    await openWay(page, 'Pictați');
     await cell(page, from[0], from[1]).focus();
     const walked = [];
     for (let k = 0; k < path.length; k++) {
@@ -213,19 +230,18 @@ const STOPS = [
 ];
 const NET_CHANGES = [
   ['a painted sticker', async (page) => {
+    await openWay(page, 'Pictați');
     await page.getByLabel('R – roșu').check();
     await cell(page, 5, 5).click();
   }],
-  ['an applied scramble', async (page) => {
-    await page.getByLabel('Amestec', { exact: true }).fill('U');
-    await page.getByRole('button', { name: 'Aplică amestecul' }).click();
-  }],
+  ['an applied scramble', (page) => applyScramble(page, 'U')],
 ];
 
 for (const [stopName, stop] of STOPS) {
   for (const [changeName, change] of NET_CHANGES) {
     test(`${stopName}, then ${changeName}: the red box goes with the stop, and no empty one is left`, async (t) => {
       const page = await open(t);
+      await openWay(page, 'Fișier sau legătură');
       await page.getByLabel('Text „CUBE_IN.TXT”').fill(net.netText(stop.grid).replace(/\r/g, ''));
       await page.getByRole('button', { name: 'Citește textul' }).click();
       await page.getByRole('button', { name: 'Rezolvă', exact: true }).click();
@@ -307,7 +323,9 @@ test('at the end of follow mode the move button is disabled and says all moves a
   await counter.waitFor();
   const total = Number(/din (\d+)/.exec(await counter.innerText())[1]);
   await page.getByLabel('Urmăresc cu un cub în mână').check();
-  const move = page.getByRole('button', { name: /^Următoarea mutare/ });
+  // The button a person pressed for each move, held on to: at the end it
+  // asks for no move, so it no longer has the words it was found by.
+  const move = await page.getByRole('button', { name: /^Faceți acum/ }).elementHandle();
   for (let k = 1; k <= total; k++) {
     assert.equal(await move.isEnabled(), true, `move ${k} to make`);
     await move.click();
@@ -333,11 +351,12 @@ const DEVICES = [
 for (const [name, screen, own, other] of DEVICES) {
   test(`on ${name} the help speaks of its own pointer only`, async (t) => {
     const page = await open(t, { screen });
+    for (const way of WAYS) await openWay(page, way);
     const seen = [await shownText(page)];
     await setDuration(page, 0);
     await solveScramble(page, 'F');
     await page.getByLabel('Urmăresc cu un cub în mână').check();
-    await page.getByRole('button', { name: /^Următoarea mutare/ }).waitFor();
+    await page.getByRole('button', { name: /^Faceți acum/ }).waitFor();
     seen.push(await shownText(page));
     const all = seen.join('\n');
     assert.deepEqual(own.filter((words) => !all.includes(words)), [], 'the words for this device show');
@@ -368,6 +387,7 @@ const READINGS = [
 for (const [name, file, read] of READINGS) {
   test(`the grid as the program reads it, ${name}: one mark per byte, never a raw tab`, async (t) => {
     const page = await open(t);
+    await openWay(page, 'Fișier sau legătură');
     const scratch = writeScratch(browser, 'CUBE_IN.TXT', file);
     await page.getByLabel('Deschideți „CUBE_IN.TXT”').setInputFiles(scratch);
     const figure = page.getByRole('figure', { name: 'Așa citește programul fișierul:' });
