@@ -48,6 +48,9 @@ async function measure(build, filmSize) {
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLING });
     await page.goto(PAGE);
+    // The scanner opens in place once chosen among the ways to enter a cube.
+    await page.waitForSelector('#stare-nucleu[data-gata="da"]');
+    await page.click('#alege-scaner');
     await page.waitForSelector('#scaner[data-gata="da"]');
     await page.evaluate(() => {
       window.qaroFrames = [];

@@ -17,6 +17,13 @@ const VIEWER = path.resolve(__dirname, '..');
 const OUT = path.resolve(__dirname, '..', '..', 'doc');
 const PLACE = { width: 640, height: 480, x: 0, y: 0 };
 
+// The scanner opens in place once chosen among the ways to enter a cube.
+async function openScanner(page) {
+  await page.waitForSelector('#stare-nucleu[data-gata="da"]');
+  await page.click('#alege-scaner');
+  await page.waitForSelector('#scaner[data-gata="da"]');
+}
+
 async function main() {
   const build = process.argv[2];
   if (!build) throw new Error('usage: node bench/scan_pictures.js BUILD_DIR');
@@ -29,7 +36,7 @@ async function main() {
     const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--headless', '--disable-gpu'] });
     const page = await browser.newPage({ viewport: { width: 820, height: 900 }, reducedMotion: 'reduce' });
     await page.goto(`file://${path.join(VIEWER, 'index.html')}`);
-    await page.waitForSelector('#scaner[data-gata="da"]');
+    await openScanner(page);
     const pictures = scan.ORDER.map((face, i) => path.join(dir, `${i + 1}-${face}.ppm`));
     await page.setInputFiles('#scaner-fisiere', await scan.asJpegs(page, pictures, PLACE));
     for (const [i, face] of scan.ORDER.entries()) {
@@ -47,7 +54,7 @@ async function main() {
     });
     const camera = await filming.newPage({ viewport: { width: 1000, height: 900 }, reducedMotion: 'reduce' });
     await camera.goto(`file://${path.join(VIEWER, 'index.html')}`);
-    await camera.waitForSelector('#scaner[data-gata="da"]');
+    await openScanner(camera);
     await camera.click('#scaneaza-camera');
     await camera.waitForSelector('#scaner-panou[data-fete="2"]', { timeout: 60000 });
     await camera.locator('#scaner').screenshot({ path: path.join(OUT, 'screenshot-scan.png') });
