@@ -24,6 +24,14 @@
         loaded = false;
       }
     });
+    // Before a solve the cube shows the net entered, as it is painted.
+    model.watch(['solution', 'check'], function (state) {
+      if (state.solution !== null || state.check === null) return;
+      var columns = facts.net.columns;
+      V.show(facts.stickers.map(function (s) {
+        return state.check.codes.charAt((s[0] - 1) * columns + s[1] - 1);
+      }).join(''));
+    });
     model.watch(['picked'], function (state) {
       if (state.picked !== null && state.solution !== null) V.jumpTo(state.solution.walk.firstMove[state.picked]);
     });

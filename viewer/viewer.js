@@ -397,6 +397,9 @@
       jumpTo: jumpTo,
       // Takes the page away: no cube, no moves.
       unload: function () { unload(); },
+      // Shows a cube while no page is loaded (the cube entered, before it
+      // is solved), by the 54 codes of a pos value.
+      show: function (codes) { if (replay.state === null) paint(codes); },
       // Told of every change of the position shown: (index, animating, codes).
       watch: function (watcher) { watchers.push(watcher); },
       // Told when a page is loaded: (read as a page, written by the tutor's solve).

@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const net = require('./support/net.js');
+const canvas = require('./support/canvas.js');
 const { DEFAULT_LETTERS, useBrowser, openInContext } = require('./support/browser.js');
 
 const browser = useBrowser();
@@ -69,18 +70,27 @@ for (const screen of SCREENS) {
   });
 }
 
+// The 3D cube draws the cube entered too, before any solve.
+async function drawnAs(page, grid, what) {
+  const { wrong } = await canvas.wrongStickers(page, net.appletCodes(grid));
+  assert.deepEqual(wrong, [], what);
+}
+
 test('the cube entered follows the net: a scramble, then a painted sticker', async (t) => {
   const page = await open(t, SCREENS[0]);
+  await drawnAs(page, net.solvedGrid(DEFAULT_LETTERS, '.'), 'the solved cube at first');
   await page.click('#alege-amestec');
   await page.fill('#amestec', "R U' F F L");
   await page.click('#aplica-amestec');
   const grid = net.applyMoves(net.solvedGrid(DEFAULT_LETTERS, '.'), ['R', "U'", 'F', 'F', 'L']);
   assert.deepEqual(await shownCodes(page), wantCodes(grid));
+  await drawnAs(page, grid, 'the scrambled cube');
   await page.click('#alege-pictare');
   await page.check('input[name="pensula"][value="G"]');
   await page.click('#net-pictat [data-rand="1"][data-coloana="4"]');
   grid[0][3] = 'G';
   assert.deepEqual(await shownCodes(page), wantCodes(grid));
+  await drawnAs(page, grid, 'the painted sticker');
   // The painted net is coloured by the same codes.
   assert.equal(await page.getAttribute('#net-pictat [data-rand="1"][data-coloana="4"]', 'data-cod'), net.colourCode('G'));
 });
