@@ -318,11 +318,17 @@ for (const [name, change] of CHANGES) {
     const page = await openOn(t);
     await solveScramble(page);
     assert.equal(await page.isVisible('#descarcari'), true);
+    const old = await page.getAttribute('#cub', 'data-stare');
     await page.click('#arata-intrare');
     await change(page);
     assert.equal(await page.isHidden('#descarcari'), true, 'no downloads of the old solution');
     assert.equal(await page.isHidden('#explicatie'), true, 'no explanation of the old solution');
-    assert.equal(await page.getAttribute('#cub', 'data-stare'), '', 'no cube of the old solution');
+    // The cube shows the net now entered, as the flat net of the first screen does.
+    const entered = new Map(await page.$$eval('#net-intrat .celula',
+      (l) => l.map((x) => [`${x.dataset.rand},${x.dataset.coloana}`, x.dataset.cod])));
+    const cube = await page.getAttribute('#cub', 'data-stare');
+    assert.notEqual(cube, old, 'no cube of the old solution');
+    assert.equal(cube, net.APPLET_CELLS.map((c) => entered.get(`${c.r},${c.c}`)).join(''), 'the cube entered');
     assert.match(await page.textContent('#rezolva-nota'), /Apăsați „Rezolvă” din nou/);
   });
 }
