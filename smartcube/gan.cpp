@@ -10,7 +10,7 @@ constexpr AesBlock kKey = {0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07,
 constexpr AesBlock kIv = {0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27,
                           0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43};
 constexpr std::size_t kPacketSize = 20;
-constexpr int kTurnsType = 2;
+constexpr int kGanTurnsType = 2;
 constexpr int kQuietTypes[] = {1, 4, 5, 9, 13};
 constexpr int kTurnsKept = 7;
 
@@ -51,7 +51,7 @@ GanTurns DecodeGan(std::string_view packet, const MacAddress& mac) {
     return value;
   };
   const int type = bits(0, 4);
-  if (type != kTurnsType) {
+  if (type != kGanTurnsType) {
     for (int quiet : kQuietTypes) {
       if (type == quiet) return out;
     }

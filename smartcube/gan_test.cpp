@@ -18,15 +18,14 @@ namespace {
 
 using test::Net;
 
-const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 const std::string kMac = "AB:12:CD:34:EF:56";
 
 // The context bytes: heard, and the count last heard.
 std::string Since(int count) { return count < 0 ? std::string(2, '\0') : std::string{'\x01', static_cast<char>(count)}; }
 
-test::JsonValue Answer(const std::string& mac, int since, const std::string& packet) {
+test::JsonValue GanAnswer(const std::string& mac, int since, const std::string& packet) {
   const std::optional<test::JsonValue> answer = test::ReadJson(
-      SmartCubeAnswer("n" + test::ToFileBytes(test::SolvedNet(kColours)) + mac + Since(since) + packet));
+      SmartCubeAnswer("n" + test::ToFileBytes(test::SolvedNet(test::kStandardColours)) + mac + Since(since) + packet));
   EXPECT_TRUE(answer.has_value());
   return answer.value_or(test::JsonValue{});
 }
@@ -50,7 +49,7 @@ TEST(GanTest, EveryFaceAndDirectionComesWithItsTime) {
   for (const char* move : {"U", "U'", "R", "R'", "F", "F'", "D", "D'", "L", "L'", "B", "B'"}) {
     SCOPED_TRACE(move);
     const std::string history = std::string(move) + " U U' U U' U U'";
-    const test::JsonValue answer = Answer(kMac, 40, test::GanPacket(kMac, 2, 41, History(history.c_str())));
+    const test::JsonValue answer = GanAnswer(kMac, 40, test::GanPacket(kMac, 2, 41, History(history.c_str())));
     EXPECT_TRUE(answer["ok"].boolean);
     const test::Moves moves = test::Notation(move);
     EXPECT_EQ(Turns(answer), test::PageText(moves) + "/" + test::PageText({test::Inverse(moves[0])}) + "@137");
@@ -69,16 +68,16 @@ TEST(GanTest, OnlyTheTurnsSinceTheLastMessageHeardCome) {
   };
   for (const auto& [since, turns] : cases) {
     SCOPED_TRACE(since);
-    EXPECT_EQ(Turns(Answer(kMac, since, packet)), turns);
+    EXPECT_EQ(Turns(GanAnswer(kMac, since, packet)), turns);
   }
   // The count wraps after 255.
-  EXPECT_EQ(Turns(Answer(kMac, 255, test::GanPacket(kMac, 2, 0, History("D U U U U U U")))), "D1/D3@137");
+  EXPECT_EQ(Turns(GanAnswer(kMac, 255, test::GanPacket(kMac, 2, 0, History("D U U U U U U")))), "D1/D3@137");
 }
 
 TEST(GanTest, QuietTypesSayNothingAndAWrongAddressGivesNoise) {
   for (int type : {1, 4, 5, 9, 13}) {
     SCOPED_TRACE(type);
-    const test::JsonValue answer = Answer(kMac, 0, test::GanPacket(kMac, type, 0, {}));
+    const test::JsonValue answer = GanAnswer(kMac, 0, test::GanPacket(kMac, type, 0, {}));
     EXPECT_TRUE(answer["ok"].boolean);
     EXPECT_EQ(answer["turns"].items.size(), 0u);
   }
@@ -87,7 +86,7 @@ TEST(GanTest, QuietTypesSayNothingAndAWrongAddressGivesNoise) {
   int noise = 0;
   for (int n = 0; n < 64; ++n) {
     const std::string history = n % 2 ? "R U R' U' F D B" : "L' D' B F U R R";
-    const test::JsonValue answer = Answer("AB:12:CD:34:EF:57", n, test::GanPacket(kMac, 2, n + 1, History(history.c_str())));
+    const test::JsonValue answer = GanAnswer("AB:12:CD:34:EF:57", n, test::GanPacket(kMac, 2, n + 1, History(history.c_str())));
     EXPECT_EQ(answer["turns"].items.size(), 0u);
     if (answer["fault"].text == "zgomot") ++noise;
   }
@@ -97,10 +96,10 @@ TEST(GanTest, QuietTypesSayNothingAndAWrongAddressGivesNoise) {
 TEST(GanTest, PacketsCutShortAndAddressesOfNoFormAreRefused) {
   const std::string packet = test::GanPacket(kMac, 2, 1, History("R U R' U' F D B"));
   const std::pair<test::JsonValue, const char*> cases[] = {
-      {Answer(kMac, 0, packet.substr(0, 19)), "scurt"},
-      {Answer(kMac, 0, packet + "x"), "cadru"},
-      {Answer("AB:12:CD:34:EF:5G", 0, packet), "adresa"},
-      {Answer("AB 12:CD:34:EF:56", 0, packet), "adresa"},
+      {GanAnswer(kMac, 0, packet.substr(0, 19)), "scurt"},
+      {GanAnswer(kMac, 0, packet + "x"), "cadru"},
+      {GanAnswer("AB:12:CD:34:EF:5G", 0, packet), "adresa"},
+      {GanAnswer("AB 12:CD:34:EF:56", 0, packet), "adresa"},
   };
   for (const auto& [answer, fault] : cases) {
     SCOPED_TRACE(fault);
@@ -108,7 +107,7 @@ TEST(GanTest, PacketsCutShortAndAddressesOfNoFormAreRefused) {
     EXPECT_EQ(answer["fault"].text, fault);
   }
   // Lower case and dashes are the same address.
-  EXPECT_EQ(Turns(Answer("ab-12-cd-34-ef-56", -1, packet)), "R1/R3@137");
+  EXPECT_EQ(Turns(GanAnswer("ab-12-cd-34-ef-56", -1, packet)), "R1/R3@137");
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ namespace {
 using test::Face;
 using test::Net;
 
-const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 
-test::JsonValue Answer(const Net& entered, const std::string& packet) {
+test::JsonValue GiikerAnswer(const Net& entered, const std::string& packet) {
   const std::optional<test::JsonValue> answer =
       test::ReadJson(SmartCubeAnswer("g" + test::ToFileBytes(entered) + packet));
   EXPECT_TRUE(answer.has_value());
@@ -29,7 +28,7 @@ test::JsonValue Answer(const Net& entered, const std::string& packet) {
 }
 
 Net After(std::string_view moves) {
-  Net net = test::SolvedNet(kColours);
+  Net net = test::SolvedNet(test::kStandardColours);
   test::ApplyLayerMoves(net, *test::ParseStandard(moves));
   return net;
 }
@@ -60,11 +59,11 @@ TEST(GiikerTest, EveryFaceAndAmountGivesItsTurnsAndTheStateAfterThem) {
       {Face::kL, 1, "L", "L1/L3"},  {Face::kL, 3, "L'", "L3/L1"},   {Face::kL, 2, "L2", "L1/L3 L1/L3"},
       {Face::kR, 1, "R", "R1/R3"},  {Face::kR, 3, "R'", "R3/R1"},   {Face::kR, 2, "R2", "R1/R3 R1/R3"},
   };
-  const Net solved = test::SolvedNet(kColours);
+  const Net solved = test::SolvedNet(test::kStandardColours);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moves);
     const Net after = After(c.moves);
-    const test::JsonValue answer = Answer(solved, test::GiikerPacket(after, {c.face, c.amount}));
+    const test::JsonValue answer = GiikerAnswer(solved, test::GiikerPacket(after, {c.face, c.amount}));
     EXPECT_TRUE(answer["ok"].boolean);
     EXPECT_EQ(Turns(answer), c.turns);
     EXPECT_EQ(answer["net"].text, test::ToFileBytes(after));
@@ -74,7 +73,7 @@ TEST(GiikerTest, EveryFaceAndAmountGivesItsTurnsAndTheStateAfterThem) {
 TEST(GiikerTest, RandomStatesReadBackInBothForms) {
   std::mt19937 random(29);
   const char* faces = "URFDLB";
-  const Net solved = test::SolvedNet(kColours);
+  const Net solved = test::SolvedNet(test::kStandardColours);
   for (int round = 0; round < 200; ++round) {
     std::string moves;
     for (int n = 0; n < 25; ++n) {
@@ -84,7 +83,7 @@ TEST(GiikerTest, RandomStatesReadBackInBothForms) {
     const Net after = After(moves);
     const std::pair<int, int> offsets{static_cast<int>(random() % 16), static_cast<int>(random() % 16)};
     for (const std::optional<std::pair<int, int>>& scramble : {std::optional<std::pair<int, int>>{}, std::optional(offsets)}) {
-      const test::JsonValue answer = Answer(solved, test::GiikerPacket(after, {Face::kR, 1}, scramble));
+      const test::JsonValue answer = GiikerAnswer(solved, test::GiikerPacket(after, {Face::kR, 1}, scramble));
       EXPECT_EQ(answer["net"].text, test::ToFileBytes(after));
     }
   }
@@ -97,8 +96,8 @@ TEST(GiikerTest, PublishedScrambledPacketsOfASolvedCubeReadAsSolved) {
     SCOPED_TRACE(hex);
     std::string packet;
     for (int n = 0; n < 20; ++n) packet.push_back(static_cast<char>(std::stoi(std::string(hex + 2 * n, 2), nullptr, 16)));
-    const test::JsonValue answer = Answer(test::SolvedNet(kColours), packet);
-    EXPECT_EQ(answer["net"].text, test::ToFileBytes(test::SolvedNet(kColours)));
+    const test::JsonValue answer = GiikerAnswer(test::SolvedNet(test::kStandardColours), packet);
+    EXPECT_EQ(answer["net"].text, test::ToFileBytes(test::SolvedNet(test::kStandardColours)));
   }
 }
 
@@ -106,7 +105,7 @@ TEST(GiikerTest, ACubeHeldAnotherWayNamesTheEnteredCubesFaces) {
   // Entered with yellow up and red in front: the cube's own R (red) is F.
   const Net entered = After("x2 y");
   const Net turned = After("R");
-  test::JsonValue answer = Answer(entered, test::GiikerPacket(turned, {Face::kR, 1}));
+  test::JsonValue answer = GiikerAnswer(entered, test::GiikerPacket(turned, {Face::kR, 1}));
   EXPECT_EQ(Turns(answer), "F1/F3");
   EXPECT_EQ(answer["net"].text, test::ToFileBytes(After("R x2 y")));
   // The codes are the pos value's codes of that net: a run of the entered
@@ -122,8 +121,8 @@ TEST(GiikerTest, InEveryWayOfHoldingTheCubeItsTurnAndStateAreTheEnteredCubes) {
     for (const char* around : {"", "y", "y2", "y'"}) {
       const std::string held = std::string(up) + (*up && *around ? " " : "") + around;
       SCOPED_TRACE(held);
-      const Net entered = held.empty() ? test::SolvedNet(kColours) : After(held);
-      const test::JsonValue answer = Answer(entered, test::GiikerPacket(After("U2 R"), {Face::kR, 1}));
+      const Net entered = held.empty() ? test::SolvedNet(test::kStandardColours) : After(held);
+      const test::JsonValue answer = GiikerAnswer(entered, test::GiikerPacket(After("U2 R"), {Face::kR, 1}));
       EXPECT_EQ(answer["net"].text, test::ToFileBytes(After("U2 R " + held)));
       // The turn named in the entered cube's frame does there what R did.
       Net turned = After(("U2 " + held).c_str());
@@ -134,7 +133,7 @@ TEST(GiikerTest, InEveryWayOfHoldingTheCubeItsTurnAndStateAreTheEnteredCubes) {
 }
 
 TEST(GiikerTest, PacketsOfNoCubeAreRefusedWithTheirFault) {
-  const Net solved = test::SolvedNet(kColours);
+  const Net solved = test::SolvedNet(test::kStandardColours);
   const std::string good = test::GiikerPacket(After("R"), {Face::kR, 1});
   std::string twice = good;
   twice[0] = static_cast<char>((twice[0] & 0x0F) | 0x20);  // corner 2 in slots 0 and 1
@@ -150,7 +149,7 @@ TEST(GiikerTest, PacketsOfNoCubeAreRefusedWithTheirFault) {
   };
   for (const auto& [packet, fault] : cases) {
     SCOPED_TRACE(fault);
-    const test::JsonValue answer = Answer(solved, packet);
+    const test::JsonValue answer = GiikerAnswer(solved, packet);
     EXPECT_FALSE(answer["ok"].boolean);
     EXPECT_EQ(answer["fault"].text, fault);
     EXPECT_EQ(answer["turns"].items.size(), 0u);

@@ -7,7 +7,7 @@ namespace qaro::smart {
 namespace {
 
 constexpr std::uint8_t kPrefix = 0x2A;
-constexpr std::uint8_t kTurnsType = 0x01;
+constexpr std::uint8_t kRotationsType = 0x01;
 constexpr std::uint8_t kBatteryType = 0x05;
 // Prefix, length, type, checksum and the two closing bytes.
 constexpr std::size_t kFraming = 6;
@@ -33,7 +33,7 @@ CubeEvent DecodeGoCube(std::string_view message) {
   const std::string_view payload = message.substr(3, size - kFraming);
   CubeEvent event;
   switch (Byte(message, 2)) {
-    case kTurnsType:
+    case kRotationsType:
       if (payload.empty() || payload.size() % 2 != 0) return Faulty(Fault::kNoise);
       for (std::size_t n = 0; n < payload.size(); n += 2) {
         const std::uint8_t code = Byte(payload, n);

@@ -16,9 +16,8 @@ namespace {
 
 using test::Net;
 
-const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 
-test::JsonValue Answer(const Net& entered, const std::string& message) {
+test::JsonValue GoCubeAnswer(const Net& entered, const std::string& message) {
   const std::optional<test::JsonValue> answer =
       test::ReadJson(SmartCubeAnswer("c" + test::ToFileBytes(entered) + message));
   EXPECT_TRUE(answer.has_value());
@@ -32,11 +31,11 @@ std::string Tokens(const test::JsonValue& answer) {
 }
 
 TEST(GoCubeTest, EveryFaceAndDirectionGivesItsToken) {
-  const Net solved = test::SolvedNet(kColours);
+  const Net solved = test::SolvedNet(test::kStandardColours);
   for (const char* move : {"U", "U'", "D", "D'", "F", "F'", "B", "B'", "L", "L'", "R", "R'"}) {
     SCOPED_TRACE(move);
     const test::Moves moves = test::Notation(move);
-    const test::JsonValue answer = Answer(solved, test::GoCubeTurns(moves));
+    const test::JsonValue answer = GoCubeAnswer(solved, test::GoCubeTurns(moves));
     EXPECT_TRUE(answer["ok"].boolean);
     const std::string token = test::PageText(moves);
     const std::string undo = test::PageText({test::Inverse(moves[0])});
@@ -47,19 +46,19 @@ TEST(GoCubeTest, EveryFaceAndDirectionGivesItsToken) {
 }
 
 TEST(GoCubeTest, SeveralTurnsInOneMessageComeInOrder) {
-  const test::JsonValue answer = Answer(test::SolvedNet(kColours), test::GoCubeTurns(test::Notation("R U' F2")));
+  const test::JsonValue answer = GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeTurns(test::Notation("R U' F2")));
   EXPECT_EQ(Tokens(answer), "R1/R3 U3/U1 F1/F3 F1/F3");
 }
 
 TEST(GoCubeTest, ACubeHeldAnotherWayNamesTheEnteredCubesFaces) {
   // Yellow up, red in front: the cube's red face is F, its white face D.
-  Net entered = test::SolvedNet(kColours);
+  Net entered = test::SolvedNet(test::kStandardColours);
   test::ApplyLayerMoves(entered, *test::ParseStandard("x2 y"));
-  EXPECT_EQ(Tokens(Answer(entered, test::GoCubeTurns(test::Notation("R U'")))), "F1/F3 D3/D1");
+  EXPECT_EQ(Tokens(GoCubeAnswer(entered, test::GoCubeTurns(test::Notation("R U'")))), "F1/F3 D3/D1");
 }
 
 TEST(GoCubeTest, TheBatteryIsTold) {
-  const test::JsonValue answer = Answer(test::SolvedNet(kColours), test::GoCubeMessage(5, std::string(1, '\x3c')));
+  const test::JsonValue answer = GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeMessage(5, std::string(1, '\x3c')));
   EXPECT_TRUE(answer["ok"].boolean);
   EXPECT_EQ(answer["battery"].number, 60);
   EXPECT_EQ(answer["turns"].items.size(), 0u);
@@ -86,13 +85,13 @@ TEST(GoCubeTest, MessagesOfNoTurnAreRefusedWithTheirFault) {
   };
   for (const auto& [message, fault] : cases) {
     SCOPED_TRACE(fault);
-    const test::JsonValue answer = Answer(test::SolvedNet(kColours), message);
+    const test::JsonValue answer = GoCubeAnswer(test::SolvedNet(test::kStandardColours), message);
     EXPECT_FALSE(answer["ok"].boolean);
     EXPECT_EQ(answer["fault"].text, fault);
     EXPECT_EQ(answer["turns"].items.size(), 0u);
   }
   // A type the page does not read is no fault: it says nothing.
-  const test::JsonValue other = Answer(test::SolvedNet(kColours), test::GoCubeMessage(3, std::string(9, '\x01')));
+  const test::JsonValue other = GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeMessage(3, std::string(9, '\x01')));
   EXPECT_TRUE(other["ok"].boolean);
   EXPECT_EQ(other["turns"].items.size(), 0u);
 }

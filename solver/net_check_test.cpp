@@ -16,7 +16,6 @@ namespace {
 using test::Face;
 
 // U = A, L = P, F = V, R = R, B = B, D = G.
-const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 
 NetGrid GridOf(const test::Net& net) {
   NetGrid grid{};
@@ -37,14 +36,14 @@ std::vector<std::pair<int, int>> Cells(std::vector<test::Cell> cells) {
 }
 
 TEST(NetCheckTest, ASolvedNetHasNineOfEachColourAndNoImpossiblePiece) {
-  NetCheck check = CheckNet(GridOf(test::SolvedNet(kColours)), true);
+  NetCheck check = CheckNet(GridOf(test::SolvedNet(test::kStandardColours)), true);
   EXPECT_EQ(check.counts, (std::array<int, 6>{9, 9, 9, 9, 9, 9}));
   EXPECT_EQ(check.others, 0);
   EXPECT_TRUE(check.pieces.empty());
 }
 
 TEST(NetCheckTest, AnEdgeShowingOneColourTwiceIsNoPiece) {
-  test::Net net = test::SolvedNet(kColours);
+  test::Net net = test::SolvedNet(test::kStandardColours);
   Paint(net, Sticker("UF", Face::kU), 'V');
   NetCheck check = CheckNet(GridOf(net), true);
   EXPECT_EQ(check.counts, (std::array<int, 6>{10, 9, 9, 8, 9, 9}));
@@ -57,7 +56,7 @@ TEST(NetCheckTest, AnEdgeShowingOneColourTwiceIsNoPiece) {
 }
 
 TEST(NetCheckTest, BothPlacesHoldingOnePiecesColoursAreNamed) {
-  test::Net net = test::SolvedNet(kColours);
+  test::Net net = test::SolvedNet(test::kStandardColours);
   Paint(net, Sticker("UR", Face::kR), 'V');  // UR now shows U and F: the colours of UF
   NetCheck check = CheckNet(GridOf(net), true);
   ASSERT_EQ(check.pieces.size(), 2u);
@@ -139,8 +138,8 @@ TEST(NetCheckTest, EachFaultOfARandomCubeNamesExactlyItsPiecesAndTheirCells) {
   test::Random random(23);
   for (const auto& fault : faults) {
     for (int i = 0; i < 40; ++i) {
-      const test::Net frame = test::SolvedNet(kColours);
-      test::Net net = test::RenderCubies(test::RandomCubies(random), kColours, frame);
+      const test::Net frame = test::SolvedNet(test::kStandardColours);
+      test::Net net = test::RenderCubies(test::RandomCubies(random), test::kStandardColours, frame);
       std::vector<Expected> expected = fault.fault(net, random);
       std::sort(expected.begin(), expected.end(),
                 [](const Expected& a, const Expected& b) { return a.place < b.place; });
@@ -160,7 +159,7 @@ TEST(NetCheckTest, EachFaultOfARandomCubeNamesExactlyItsPiecesAndTheirCells) {
 }
 
 TEST(NetCheckTest, PiecesAreJudgedOnlyOnceEveryStickerHasAColourAndTheCentresDiffer) {
-  test::Net unpainted = test::SolvedNet(kColours);
+  test::Net unpainted = test::SolvedNet(test::kStandardColours);
   Paint(unpainted, Sticker("UF", Face::kU), '?');
   Paint(unpainted, Sticker("RUF", Face::kU), 'v');
   NetCheck check = CheckNet(GridOf(unpainted), true);
@@ -168,7 +167,7 @@ TEST(NetCheckTest, PiecesAreJudgedOnlyOnceEveryStickerHasAColourAndTheCentresDif
   EXPECT_EQ(check.counts[0], 10);
   EXPECT_TRUE(check.pieces.empty());
 
-  test::Net wrong = test::SolvedNet(kColours);
+  test::Net wrong = test::SolvedNet(test::kStandardColours);
   Paint(wrong, Sticker("UF", Face::kU), 'V');
   EXPECT_TRUE(CheckNet(GridOf(wrong), false).pieces.empty());
 }

@@ -74,10 +74,6 @@ enum class Beside {
   kReportRead,   // the report is a FIFO that the test reads to its end
 };
 
-// The user that runs the program in the setups of another user: the folder
-// is that user's, the input stays root's and readable.
-constexpr uid_t kOtherUser = 65534;
-
 // The bind mount of the run's folder, at this name inside it.
 constexpr char kAlias[] = "alias";
 

@@ -48,12 +48,6 @@ bool IsEmptyDirectory(const std::string& path) {
   return entries == 2;  // "." and ".."
 }
 
-std::string LinkTarget(const std::string& path) {
-  char target[PATH_MAX];
-  ssize_t length = readlink(path.c_str(), target, sizeof target);
-  return length < 0 ? "(no link)" : std::string(target, static_cast<size_t>(length));
-}
-
 CaseRun MakeRun(const E2eCase& io) {
   CaseRun run;
   run.binary = QARO_BINARY;

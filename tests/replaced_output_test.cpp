@@ -33,7 +33,6 @@ namespace qaro::e2e {
 namespace {
 
 constexpr char kOldText[] = "the net before\r\n";
-constexpr uid_t kOtherUser = 65534;
 
 RunResult NetTo(const std::string& dir, const std::string& name,
                 std::optional<uid_t> user = std::nullopt) {
@@ -51,12 +50,6 @@ std::string NetOfR() {
   const RunResult run = RunQaro(QARO_NET_BINARY, dir.path(), limits);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   return run.console;
-}
-
-std::string LinkTarget(const std::string& path) {
-  char target[PATH_MAX];
-  const ssize_t length = readlink(path.c_str(), target, sizeof target);
-  return length < 0 ? "(no link)" : std::string(target, static_cast<size_t>(length));
 }
 
 // What ls shows of the folder: the names that do not start with a dot.

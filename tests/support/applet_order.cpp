@@ -44,4 +44,11 @@ std::string AppletCodes(const Net& net) {
   return codes;
 }
 
+Net LabelledNet() {
+  Net net = SolvedNet({'U', 'L', 'F', 'R', 'B', 'D'});
+  const auto cells = AppletCells();
+  for (int n = 0; n < 54; ++n) net.At(cells[n].row, cells[n].col) = static_cast<char>('A' + n);
+  return net;
+}
+
 }  // namespace qaro::test

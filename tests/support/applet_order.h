@@ -21,6 +21,10 @@ char AppletCode(char cell);
 // The pos value that a page must carry for the net.
 std::string AppletCodes(const Net& net);
 
+// A net whose applet entry n shows the character 'A' + n, so that any two
+// different cubes made from it differ.
+Net LabelledNet();
+
 }  // namespace qaro::test
 
 #endif  // QARO_TESTS_SUPPORT_APPLET_ORDER_H_

@@ -525,4 +525,10 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   if (close(fd) != 0) Fail("cannot close " + path);
 }
 
+std::string LinkTarget(const std::string& path) {
+  char target[PATH_MAX];
+  const ssize_t length = readlink(path.c_str(), target, sizeof target);
+  return length < 0 ? "(no link)" : std::string(target, static_cast<size_t>(length));
+}
+
 }  // namespace qaro::e2e

@@ -86,10 +86,16 @@ struct RunResult {
   double cpu_seconds = 0;  // user and system time of the run itself
 };
 
+// The user that the setups of another user run the programs as (nobody).
+constexpr uid_t kOtherUser = 65534;
+
 // Why this process cannot give a file to user and run a program as that
 // user (it is not root, or a root whose user namespace does not map the
 // user, as under unshare -r); "" when it can.
 std::string WhyNotAsUser(uid_t user);
+
+// Where the link at path points, or "(no link)".
+std::string LinkTarget(const std::string& path);
 
 // Runs binary in dir with limits' arguments.
 RunResult RunQaro(const std::string& binary, const std::string& dir,

@@ -26,6 +26,10 @@ char FaceLetter(Face face);
 // One colour character per face, in the order U L F R B D.
 using FaceColours = std::array<char, 6>;
 
+// The colour letters of the faces U L F R B D as most tests hold the cube:
+// white on top, green in front.
+inline constexpr FaceColours kStandardColours = {'A', 'P', 'V', 'R', 'B', 'G'};
+
 // The net as the file draws it; rows and columns count from 1.
 struct Net {
   std::array<char, kNetRows * kNetCols> cells{};

@@ -17,7 +17,6 @@ namespace {
 
 using test::JsonValue;
 
-JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 // Every case of a plain run whose input the page could give.
 std::vector<e2e::E2eCase> RunCases() {
@@ -77,7 +76,7 @@ class SolveAnswerTest : public testing::TestWithParam<e2e::E2eCase> {};
 TEST_P(SolveAnswerTest, CarriesTheRunsFilesAndCutsTheReportWhole) {
   const std::string dir = e2e::CaseDir(GetParam().name);
   const e2e::Expected expected = e2e::ExpectedOf(dir);
-  const JsonValue answer = Read(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+  const JsonValue answer = test::ReadAnswer(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
 
   EXPECT_EQ(answer["exit"].number, expected.exit_code);
   EXPECT_EQ(answer["console"].text, *expected.console);
@@ -111,7 +110,7 @@ TEST_P(SolveAnswerTest, CarriesTheRunsFilesAndCutsTheReportWhole) {
 TEST_P(SolveAnswerTest, NamesTheStopAndGivesTheNativeDiagnosisAndTheFilesWritten) {
   const std::string dir = e2e::CaseDir(GetParam().name);
   const e2e::Expected expected = e2e::ExpectedOf(dir);
-  const JsonValue answer = Read(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+  const JsonValue answer = test::ReadAnswer(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
 
   const StopWords& stop = StopOfPage(expected.files.at("Rezolv.htm"));
   EXPECT_EQ(answer["stop"].text, stop.word);
@@ -134,7 +133,7 @@ TEST_P(SolveAnswerTest, NamesTheStopAndGivesTheNativeDiagnosisAndTheFilesWritten
 TEST_P(SolveAnswerTest, TheNetCheckNamesAPas0StopOnly) {
   const std::string dir = e2e::CaseDir(GetParam().name);
   const StopWords& stop = StopOfPage(e2e::ExpectedOf(dir).files.at("Rezolv.htm"));
-  const JsonValue check = Read(NetCheckAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+  const JsonValue check = test::ReadAnswer(NetCheckAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
   const StopWords& shown = stop.in_pas0 ? stop : kNoStop;
   EXPECT_EQ(check["stop"].text, shown.word);
   EXPECT_EQ(check["message"].text, shown.message);
@@ -146,7 +145,7 @@ TEST_P(SolveAnswerTest, TheNetCheckNamesAPas0StopOnly) {
 // it ends normally, up to the one that stops it otherwise.
 TEST_P(SolveAnswerTest, HandsOverTheSubStepsByTheirNamesInOrder) {
   const std::string dir = e2e::CaseDir(GetParam().name);
-  const JsonValue answer = Read(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
+  const JsonValue answer = test::ReadAnswer(SolveAnswer(e2e::ReadFile(dir + "/CUBE_IN.TXT")));
   std::vector<std::string_view> names;
   for (const JsonValue& step : answer["steps"].items) names.push_back(step["name"].text);
   ASSERT_LE(names.size(), test::kSubStepNames.size());
@@ -180,7 +179,7 @@ TEST(StopAnswerTest, EachStopComesWithItsWordsUnderItsSubStep) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.fixture);
     const std::string input = e2e::ReadFile(e2e::CaseDir(c.fixture) + "/CUBE_IN.TXT");
-    const JsonValue answer = Read(SolveAnswer(input));
+    const JsonValue answer = test::ReadAnswer(SolveAnswer(input));
     EXPECT_EQ(answer["end"].text, "oprit");
     EXPECT_EQ(answer["stop"].text, c.stop.word);
     EXPECT_EQ(answer["message"].text, c.stop.message);
@@ -188,7 +187,7 @@ TEST(StopAnswerTest, EachStopComesWithItsWordsUnderItsSubStep) {
     ASSERT_FALSE(answer["steps"].items.empty());
     EXPECT_EQ(answer["steps"].items.back()["name"].text, c.sub_step);
 
-    const JsonValue check = Read(NetCheckAnswer(input));
+    const JsonValue check = test::ReadAnswer(NetCheckAnswer(input));
     const StopWords& shown = c.stop.in_pas0 ? c.stop : kNoStop;
     EXPECT_EQ(check["stop"].text, shown.word);
     EXPECT_EQ(check["message"].text, shown.message);
@@ -200,17 +199,17 @@ TEST(StopAnswerTest, EachStopComesWithItsWordsUnderItsSubStep) {
 // entering a cube agree. A refused source gives no net and a reason.
 TEST(MadeNetAnswerTest, AScramblesNetReadsBackAsItselfAndARefusalHasAReason) {
   for (const char* scramble : {"", "R U R' U'", "F2 B_ L D2 U'"}) {
-    const JsonValue made = Read(ScrambleNetAnswer(scramble));
+    const JsonValue made = test::ReadAnswer(ScrambleNetAnswer(scramble));
     ASSERT_TRUE(made["ok"].boolean) << scramble;
     EXPECT_EQ(made["error"].text, "");
     EXPECT_EQ(made["net"].text.size(), 9u * 14u);
     std::string lf = made["net"].text;
     std::erase(lf, '\r');
-    const JsonValue typed = Read(TextNetAnswer(lf));
+    const JsonValue typed = test::ReadAnswer(TextNetAnswer(lf));
     EXPECT_TRUE(typed["ok"].boolean);
     EXPECT_EQ(typed["net"].text, made["net"].text) << scramble;
   }
-  for (const JsonValue& refused : {Read(ScrambleNetAnswer("R Q")), Read(TextNetAnswer("V\nV"))}) {
+  for (const JsonValue& refused : {test::ReadAnswer(ScrambleNetAnswer("R Q")), test::ReadAnswer(TextNetAnswer("V\nV"))}) {
     EXPECT_FALSE(refused["ok"].boolean);
     EXPECT_EQ(refused["net"].text, "");
     EXPECT_NE(refused["error"].text, "");
@@ -220,11 +219,11 @@ TEST(MadeNetAnswerTest, AScramblesNetReadsBackAsItselfAndARefusalHasAReason) {
 // The run's answer carries the sentence that keeps the real cube held as
 // it was entered, with the entered net's own centre colours.
 TEST(SolveAnswerTest, SaysHowTheRealCubeStaysHeldInTheNetsColours) {
-  const JsonValue made = Read(ScrambleNetAnswer("R U R' U'"));
+  const JsonValue made = test::ReadAnswer(ScrambleNetAnswer("R U R' U'"));
   std::string net = made["net"].text;
   // Blue in front and red on top: the letters of two faces exchanged.
   for (char& c : net) c = c == 'V' ? 'B' : c == 'B' ? 'V' : c == 'A' ? 'R' : c == 'R' ? 'A' : c;
-  const JsonValue answer = Read(SolveAnswer(net));
+  const JsonValue answer = test::ReadAnswer(SolveAnswer(net));
   EXPECT_EQ(answer["hold"].utf8,
             "Țineți cubul adevărat ca până acum: centrul albastru spre dumneavoastră, centrul roșu sus.");
   EXPECT_EQ(answer["hold_start"].utf8,
@@ -234,7 +233,7 @@ TEST(SolveAnswerTest, SaysHowTheRealCubeStaysHeldInTheNetsColours) {
 // The page lays the 54 face cells on the cube from this; a cell named twice
 // would hide a sticker.
 TEST(NetLayoutAnswerTest, NamesEachOfTheFiftyFourFaceCellsOnce) {
-  const JsonValue layout = Read(NetLayoutAnswer());
+  const JsonValue layout = test::ReadAnswer(NetLayoutAnswer());
   ASSERT_EQ(layout.items.size(), 54u);
   std::set<std::pair<double, double>> cells;
   for (const JsonValue& cell : layout.items) {

@@ -12,9 +12,7 @@ namespace {
 
 using test::JsonValue;
 
-JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
-constexpr test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};  // U L F R B D
 
 // Where each face's picture stands in the net, as the scanner takes it:
 // the face as the net draws it, row by row.
@@ -39,19 +37,19 @@ std::string Request(char face, std::string_view read, std::string_view moves, co
 // The expected cube is the net after the turns made; every face read as it
 // stands there (in either case) is all right.
 TEST(FaceCheckAnswerTest, EachFaceReadAsItShouldBeIsAllRight) {
-  test::Net start = test::SolvedNet(kColours, '.');
+  test::Net start = test::SolvedNet(test::kStandardColours, '.');
   test::ApplyMoves(start, test::Notation("R U2 F' L D B'"));
   test::Net after = start;
   test::ApplyMoves(after, test::Notation("F R'"));
   for (const FaceBlock& block : kBlocks) {
     std::string read = Picture(after, block);
-    const JsonValue answer = Read(FaceCheckAnswer(Request(block.face, read, "F1R3", start)));
+    const JsonValue answer = test::ReadAnswer(FaceCheckAnswer(Request(block.face, read, "F1R3", start)));
     EXPECT_TRUE(answer["ok"].boolean) << block.face;
     EXPECT_TRUE(answer["same"].boolean) << block.face << " " << read;
     EXPECT_EQ(answer["said"].utf8, "Totul e bine") << block.face;
     EXPECT_EQ(answer["differ"].items.size(), 0u) << block.face;
     for (char& c : read) c = static_cast<char>(c - 'A' + 'a');
-    EXPECT_TRUE(Read(FaceCheckAnswer(Request(block.face, read, "", after)))["same"].boolean)
+    EXPECT_TRUE(test::ReadAnswer(FaceCheckAnswer(Request(block.face, read, "", after)))["same"].boolean)
         << block.face << " read in lower case, the net already the cube expected";
   }
 }
@@ -59,7 +57,7 @@ TEST(FaceCheckAnswerTest, EachFaceReadAsItShouldBeIsAllRight) {
 // A sticker read otherwise is named by its place in the picture and its
 // cell in the net, with both colours.
 TEST(FaceCheckAnswerTest, NamesEachStickerThatDiffersWithItsCell) {
-  const test::Net solved = test::SolvedNet(kColours, '.');
+  const test::Net solved = test::SolvedNet(test::kStandardColours, '.');
   const struct {
     char face;
     std::string_view read;
@@ -78,7 +76,7 @@ TEST(FaceCheckAnswerTest, NamesEachStickerThatDiffersWithItsCell) {
        "rândul 3, coloana 3: trebuia galben, este gri.", "8.4 9.6 "},
   };
   for (const auto& c : cases) {
-    const JsonValue answer = Read(FaceCheckAnswer(Request(c.face, c.read, "", solved)));
+    const JsonValue answer = test::ReadAnswer(FaceCheckAnswer(Request(c.face, c.read, "", solved)));
     EXPECT_FALSE(answer["same"].boolean) << c.face;
     EXPECT_EQ(answer["said"].utf8, c.said) << c.face;
     std::string cells;
@@ -100,7 +98,7 @@ TEST(FaceCheckAnswerTest, NamesEachStickerThatDiffersWithItsCell) {
 }
 
 TEST(FaceCheckAnswerTest, RefusesWhatIsNoFaceAndNoTurns) {
-  const std::string net = test::ToFileBytes(test::SolvedNet(kColours, '.'));
+  const std::string net = test::ToFileBytes(test::SolvedNet(test::kStandardColours, '.'));
   const std::string not_asked = "{\"ok\":false,\"same\":false,\"said\":\"\",\"differ\":[],\"cells\":[]}";
   for (const std::string& request : {std::string(), "F" + net, "FVVVVVVVV|" + net, "XVVVVVVVVV|" + net,
                                     "FVVVVVVVVVF|" + net, "FVVVVVVVVVF2|" + net, std::string("FVVVVVVVVVF1")}) {

@@ -14,10 +14,8 @@ namespace {
 
 using test::JsonValue;
 
-JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 // The default letters in the model's face order U L F R B D.
-constexpr test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 
 // The turns of a run's answer, by the tests' reading of applet tokens,
 // and where each sub-step's turns begin.
@@ -53,10 +51,10 @@ std::vector<std::string> StandingNames(const JsonValue& resume) {
 // it stands.
 TEST(ResumeAnswerTest, ACubeReadAgainMidwayIsSolvedAndItsDoneSubStepsStand) {
   test::Random random(20261225);
-  const test::Net frame = test::SolvedNet(kColours, '.');
+  const test::Net frame = test::SolvedNet(test::kStandardColours, '.');
   for (int cube = 0; cube < 30; ++cube) {
-    const test::Net start = test::RenderCubies(test::RandomCubies(random), kColours, frame);
-    const JsonValue first = Read(ResumeAnswer(test::ToFileBytes(start)));
+    const test::Net start = test::RenderCubies(test::RandomCubies(random), test::kStandardColours, frame);
+    const JsonValue first = test::ReadAnswer(ResumeAnswer(test::ToFileBytes(start)));
     const Solution solution = SolutionOf(first["solve"]);
     ASSERT_EQ(first["solve"]["end"].text, "rezolvat");
     std::vector<std::size_t> cuts = solution.step_starts;
@@ -65,7 +63,7 @@ TEST(ResumeAnswerTest, ACubeReadAgainMidwayIsSolvedAndItsDoneSubStepsStand) {
     for (std::size_t cut : cuts) {
       test::Net now = start;
       test::ApplyMoves(now, test::Moves(solution.moves.begin(), solution.moves.begin() + cut));
-      const JsonValue resume = Read(ResumeAnswer(test::ToFileBytes(now)));
+      const JsonValue resume = test::ReadAnswer(ResumeAnswer(test::ToFileBytes(now)));
       const Solution rest = SolutionOf(resume["solve"]);
       test::ApplyMoves(now, rest.moves);
       EXPECT_TRUE(test::IsSolved(now)) << "cube " << cube << " read after " << cut << " moves";
@@ -99,8 +97,8 @@ TEST(ResumeAnswerTest, ACubeReadAgainMidwayIsSolvedAndItsDoneSubStepsStand) {
 
 // The steps that stand and where following goes on, in one sentence.
 TEST(ResumeAnswerTest, SaysWhichSubStepsStandAndWhereFollowingGoesOn) {
-  test::Net net = test::SolvedNet(kColours, '.');
-  const JsonValue solved = Read(ResumeAnswer(test::ToFileBytes(net)));
+  test::Net net = test::SolvedNet(test::kStandardColours, '.');
+  const JsonValue solved = test::ReadAnswer(ResumeAnswer(test::ToFileBytes(net)));
   EXPECT_EQ(solved["said"].utf8, "Cubul este deja rezolvat.");
   EXPECT_EQ(StandingNames(solved),
             (std::vector<std::string>{"I.a", "I.b", "I.c", "I.d", "I.e", "I.f", "I.g", "I.h", "II.a",
@@ -110,23 +108,23 @@ TEST(ResumeAnswerTest, SaysWhichSubStepsStandAndWhereFollowingGoesOn) {
 
   // A turn of the back face leaves the first two layers home.
   test::ApplyMoves(net, test::Notation("B"));
-  const JsonValue back = Read(ResumeAnswer(test::ToFileBytes(net)));
+  const JsonValue back = test::ReadAnswer(ResumeAnswer(test::ToFileBytes(net)));
   EXPECT_EQ(back["said"].utf8,
             "Sunt deja gata: I.a, I.b, I.c, I.d, I.e, I.f, I.g, I.h, II.a, II.b, II.c, II.d. "
             "Continuăm de la III.a.");
   EXPECT_EQ(back["first_name"].text, "III.a");
 
   test::ApplyMoves(net, test::Notation("B' F"));
-  const JsonValue front = Read(ResumeAnswer(test::ToFileBytes(net)));
+  const JsonValue front = test::ReadAnswer(ResumeAnswer(test::ToFileBytes(net)));
   EXPECT_EQ(front["said"].utf8, "Începem de la I.a.");
   EXPECT_EQ(front["standing"].items.size(), 0u);
 }
 
 // A cube read again wrongly stops the run: the stop answers, nothing stands.
 TEST(ResumeAnswerTest, AStoppedRunHasNothingStandingAndNoSentence) {
-  test::Net net = test::SolvedNet(kColours, '.');
+  test::Net net = test::SolvedNet(test::kStandardColours, '.');
   std::swap(net.At(3, 5), net.At(4, 5));  // the up front edge flipped
-  const JsonValue stopped = Read(ResumeAnswer(test::ToFileBytes(net)));
+  const JsonValue stopped = test::ReadAnswer(ResumeAnswer(test::ToFileBytes(net)));
   EXPECT_EQ(stopped["solve"]["end"].text, "oprit");
   EXPECT_EQ(stopped["standing"].items.size(), 0u);
   EXPECT_EQ(stopped["first"].number, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/applet_order.h"
 #include "tests/support/json_answer.h"
 #include "tests/support/net_model.h"
 
@@ -13,19 +14,7 @@ namespace {
 
 using test::JsonValue;
 
-// A net whose 54 stickers all differ, so that any two different cubes differ.
-test::Net LabelledNet() {
-  test::Net net = test::SolvedNet({'U', 'L', 'F', 'R', 'B', 'D'}, '.');
-  char label = '0';
-  for (int row = 1; row <= test::kNetRows; ++row) {
-    for (int col = 1; col <= test::kNetCols; ++col) {
-      if (test::IsFaceCell(row, col)) net.At(row, col) = label++;
-    }
-  }
-  return net;
-}
 
-JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 constexpr const char* kTokens[] = {"F1", "F3", "B1", "B3", "R1", "R3",
                                    "L1", "L3", "U1", "U3", "D1", "D3"};
@@ -46,12 +35,12 @@ std::vector<std::string> Slips(const std::string& asked_notation) {
 TEST(MendAnswerTest, EverySlipAndItsMendComeToTheAskedMove) {
   for (const char* token : kTokens) {
     const std::string asked = std::string(1, token[0]) + (token[1] == '3' ? "'" : "");
-    test::Net want = LabelledNet();
+    test::Net want = test::LabelledNet();
     test::ApplyMoves(want, test::Notation(asked));
     for (const std::string& slip : Slips(asked)) {
-      const JsonValue answer = Read(MendAnswer(std::string(token) + " " + slip));
+      const JsonValue answer = test::ReadAnswer(MendAnswer(std::string(token) + " " + slip));
       ASSERT_TRUE(answer["ok"].boolean) << token << " " << slip;
-      test::Net cube = LabelledNet();
+      test::Net cube = test::LabelledNet();
       test::ApplyMoves(cube, test::Notation(slip));
       test::Net by_tokens = cube;
       std::string notations;
@@ -91,17 +80,17 @@ TEST(MendAnswerTest, GivesTheMendInNotationWordsAndOneSentence) {
       {"U1 U", "", "Nu e nimic de reparat: cubul este cum trebuie."},
   };
   for (const auto& c : cases) {
-    const JsonValue answer = Read(MendAnswer(c.request));
+    const JsonValue answer = test::ReadAnswer(MendAnswer(c.request));
     std::string notations;
     for (const JsonValue& turn : answer["mend"].items) notations += turn["notation"].text + " ";
     EXPECT_EQ(notations, c.notations) << c.request;
     EXPECT_EQ(answer["said"].utf8, c.said) << c.request;
   }
-  const JsonValue half = Read(MendAnswer("L3 L"));
+  const JsonValue half = test::ReadAnswer(MendAnswer("L3 L"));
   ASSERT_EQ(half["mend"].items.size(), 1u);
   EXPECT_EQ(half["mend"][0]["words"].utf8, "fața din stânga, o jumătate de tură, în oricare sens");
   EXPECT_EQ(half["mend"][0]["tokens"].items.size(), 2u);
-  const JsonValue quarter = Read(MendAnswer("B3 U"));
+  const JsonValue quarter = test::ReadAnswer(MendAnswer("B3 U"));
   EXPECT_EQ(quarter["mend"][0]["words"].utf8,
             "fața de sus, în sens invers acelor de ceasornic privind fața de sus");
 }

@@ -12,13 +12,6 @@
 namespace qaro {
 namespace {
 
-// A net whose applet entry n shows the character 'A' + n (no filler among them).
-test::Net LabelledNet() {
-  test::Net net = test::SolvedNet({'U', 'L', 'F', 'R', 'B', 'D'});
-  const auto cells = test::AppletCells();
-  for (int n = 0; n < 54; ++n) net.At(cells[n].row, cells[n].col) = static_cast<char>('A' + n);
-  return net;
-}
 
 std::string CodesOf(const test::Net& net) {
   std::string codes;
@@ -44,7 +37,7 @@ TEST(AppletStickersTest, EachEntryIsTheNetCellOfTheTestsAppletOrder) {
 TEST(MotionTest, EveryTurnAgreesWithTheTestModelAndItsOwnRotation) {
   for (const TurnRow& row : kTurnTable) {
     SCOPED_TRACE(std::string(row.notation));
-    test::Net net = LabelledNet();
+    test::Net net = test::LabelledNet();
     test::ApplyMoves(net, test::Notation(row.notation));
     const std::string after = CodesOf(net);
     const TurnMotion& motion = MotionOf(row.turn);
@@ -77,7 +70,7 @@ TEST(CodesAfterTest, AScrambleAgreesWithTheTestModelAndIsUndoneByItsInverse) {
   test::Random random(17);
   for (int round = 0; round < 20; ++round) {
     const test::Moves moves = test::RandomMoves(random, 40);
-    test::Net net = LabelledNet();
+    test::Net net = test::LabelledNet();
     const std::string start = CodesOf(net);
     test::ApplyMoves(net, moves);
     const std::optional<std::string> got = CodesAfter(start, test::PageText(moves));

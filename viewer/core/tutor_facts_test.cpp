@@ -23,9 +23,7 @@ using test::Face;
 using test::JsonValue;
 
 // U = A, L = P, F = V, R = R, B = B, D = G.
-const test::FaceColours kColours = {'A', 'P', 'V', 'R', 'B', 'G'};
 
-JsonValue Read(const std::string& answer) { return test::ReadAnswer(answer); }
 
 char CentreColour(const test::Net& net, Face face) {
   const test::Cell centre = test::CentreCell(face);
@@ -126,8 +124,8 @@ TEST(TutorFactsTest, EachSubStepsPiecesAreHomeOnceItsMovesAreMade) {
   test::Random random(41);
   for (int i = 0; i < 30; ++i) {
     test::Net net =
-        test::RenderCubies(test::RandomCubies(random), kColours, test::SolvedNet(kColours));
-    const JsonValue answer = Read(SolveAnswer(test::ToFileBytes(net)));
+        test::RenderCubies(test::RandomCubies(random), test::kStandardColours, test::SolvedNet(test::kStandardColours));
+    const JsonValue answer = test::ReadAnswer(SolveAnswer(test::ToFileBytes(net)));
     ASSERT_EQ(answer["end"].text, "rezolvat");
     ASSERT_EQ(answer["steps"].items.size(), Works().size());
     for (const JsonValue& step : answer["steps"].items) {
@@ -190,8 +188,8 @@ TEST(TutorFactsTest, APhaseThreeStopPointsAtExactlyThePiecesThatCannotBeFinished
     for (int i = 0; i < 25; ++i) {
       const test::CubieState broken =
           test::WithDefect(test::RandomCubies(random), c.defect, random);
-      test::Net net = test::RenderCubies(broken, kColours, test::SolvedNet(kColours));
-      const JsonValue answer = Read(SolveAnswer(test::ToFileBytes(net)));
+      test::Net net = test::RenderCubies(broken, test::kStandardColours, test::SolvedNet(test::kStandardColours));
+      const JsonValue answer = test::ReadAnswer(SolveAnswer(test::ToFileBytes(net)));
       ASSERT_EQ(answer["end"].text, "oprit") << c.stop;
       ASSERT_EQ(answer["steps"].items.back()["name"].text, c.stop);
       for (const JsonValue& step : answer["steps"].items) MakeMoves(net, step);
@@ -228,13 +226,13 @@ TEST(TutorFactsTest, ThePaintedNetsImpossiblePiecesCarryTheirKind) {
       {"one colour twice", {{"DB", Face::kD}}, {{"DB", Face::kB}}, {"DB"}, "necunoscuta"},
   };
   for (const PaintCase& c : cases) {
-    test::Net net = test::SolvedNet(kColours);
+    test::Net net = test::SolvedNet(test::kStandardColours);
     const test::Net before = net;
     for (std::size_t i = 0; i < c.from.size(); ++i) {
       const test::Cell to = *test::StickerCell(c.to[i].first, c.to[i].second);
       net.At(to.row, to.col) = StickerColour(before, c.from[i].first, c.from[i].second);
     }
-    const JsonValue check = Read(NetCheckAnswer(test::ToFileBytes(net)));
+    const JsonValue check = test::ReadAnswer(NetCheckAnswer(test::ToFileBytes(net)));
     std::vector<std::string> places;
     Cells cells;
     for (const JsonValue& piece : check["pieces"].items) {
@@ -267,7 +265,7 @@ TEST(TutorFactsTest, AfterTwoStickersAreExchangedTheCheckNamesTheirPieces) {
   int refused = 0;
   for (int i = 0; i < 300; ++i) {
     test::Net net =
-        test::RenderCubies(test::RandomCubies(random), kColours, test::SolvedNet(kColours));
+        test::RenderCubies(test::RandomCubies(random), test::kStandardColours, test::SolvedNet(test::kStandardColours));
     const std::string first = kPlaces[random.Below(20)];
     std::string second = kPlaces[random.Below(20)];
     while (second == first) second = kPlaces[random.Below(20)];
@@ -279,7 +277,7 @@ TEST(TutorFactsTest, AfterTwoStickersAreExchangedTheCheckNamesTheirPieces) {
         second, second_faces[random.Below(static_cast<int>(second_faces.size()))]);
     std::swap(net.At(a.row, a.col), net.At(b.row, b.col));
 
-    const JsonValue check = Read(NetCheckAnswer(test::ToFileBytes(net)));
+    const JsonValue check = test::ReadAnswer(NetCheckAnswer(test::ToFileBytes(net)));
     const bool stops = check["stop"].text == "nu-e-cub";
     refused += stops;
     EXPECT_EQ(stops, !check["pieces"].items.empty()) << test::Describe(net);
@@ -310,7 +308,7 @@ TEST(TutorFactsTest, ARefusedScrambleNamesTheMoveAsTypedAndItsPlaceInMoves) {
       {"U\xE3\x80\x80" "F\x1B[0m", "F\\x1B[0m", 2},
   };
   for (const auto& c : cases) {
-    const JsonValue made = Read(ScrambleNetAnswer(c.scramble));
+    const JsonValue made = test::ReadAnswer(ScrambleNetAnswer(c.scramble));
     EXPECT_FALSE(made["ok"].boolean);
     EXPECT_EQ(made["error"].utf8, test::UnknownMoveMessage(c.shown, c.place)) << c.shown;
   }
