@@ -59,7 +59,7 @@
     root.QaroFileEntry.create(model, core, entry, editor);
     root.QaroNetViews.create(model, core);
     var solver = root.QaroSolveControl.create(model, core, entry);
-    root.QaroCubeView.create(model, viewer);
+    root.QaroCubeView.create(model, viewer, core);
     root.QaroStepView.create(model);
     var follow = root.QaroFollowCard.create(model, cube);
     root.QaroFollowMend.create(model, follow);

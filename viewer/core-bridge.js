@@ -121,6 +121,13 @@
         if (face.length !== 1 || letters.length !== 9) throw new Error('not a face and its nine letters: ' + face + ' ' + letters);
         return call('qaro_check_face', face + letters + tokens.join('') + '|' + bytes);
       },
+      // Where the pieces that the sub-step named step ("I.a") brings home
+      // stand in the position of the 54 codes of a pos value: their net
+      // cells [[row, column], ...].
+      pieceCells: function (codes, step) {
+        if (codes.length !== 54) throw new Error('not a pos value: ' + codes);
+        return call('qaro_piece_cells', codes + step);
+      },
       bytesOf: bytesOf
     };
   }

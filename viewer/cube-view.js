@@ -1,12 +1,13 @@
 // The cube beside the explanation, drawn by the replay from the model: the
 // solution's page loaded or taken away, the view turned to the face of the
 // sub-step whose move comes next (before that move, never after), the piece
-// of the sub-step shown and, after a stop, the faulty pieces marked. The
+// of the sub-step shown where it stands now, its home lighter while it is
+// elsewhere, and, after a stop, the faulty pieces marked. The
 // replay's position and its own page loads come back into the model.
 (function (root) {
   'use strict';
 
-  function create(model, V) {
+  function create(model, V, core) {
     var facts = model.facts;
     var pageName = facts.files.outputs[1];
     var faced = null;
@@ -48,7 +49,11 @@
       var ahead = walk.steps[root.QaroWalk.viewStep(walk, p.animating !== null ? p.animating : p.index)];
       if (ahead.focus && ahead.focus !== faced) V.face(ahead.focus);
       faced = ahead.focus || faced;
-      V.highlight(step.piece || []);
+      var home = step.piece || [];
+      var now = home.length > 0 && p.codes ? core.pieceCells(p.codes, step.name) : home;
+      var at = {};
+      now.forEach(function (rc) { at[rc[0] + ',' + rc[1]] = true; });
+      V.highlight(now, home.filter(function (rc) { return !at[rc[0] + ',' + rc[1]]; }));
       V.markFaulty(s.answer.faulty || []);
     });
 

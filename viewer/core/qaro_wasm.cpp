@@ -8,6 +8,7 @@
 
 #include "viewer/core/core_answers.h"
 #include "viewer/core/face_check.h"
+#include "viewer/core/piece_cells.h"
 #include "viewer/core/random_net.h"
 #include "viewer/core/replay_answers.h"
 #include "viewer/core/resume_answer.h"
@@ -94,6 +95,12 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_resume(const char* net, int size) {
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_check_face(const char* request, int size) {
   return Reply(qaro::FaceCheckAnswer(Bytes(request, size)));
+}
+
+// The request is the 54 codes of a pos value, then the sub-step's name.
+EMSCRIPTEN_KEEPALIVE const char* qaro_piece_cells(const char* request, int size) {
+  const std::string_view bytes = Bytes(request, size);
+  return Reply(qaro::PieceCellsAnswer(bytes.substr(0, 54), bytes.size() > 54 ? bytes.substr(54) : std::string_view()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* qaro_smart_cube(const char* input, int size) {

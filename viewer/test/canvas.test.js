@@ -77,6 +77,7 @@ for (const size of SIZES) {
 
 test('the tutor\'s views, the front for phase I and the back for phase III, show each sticker in its colour', async (t) => {
   const page = await open(t, SIZES[0]);
+  await page.click('#alege-amestec');
   await page.fill('#amestec', "R U R' U' F2 D L' B U2 R D' F L2");
   await page.click('#aplica-amestec');
   await page.click('#rezolva');

@@ -197,12 +197,12 @@ const WELL_SEEN = 0.5;
 
 // The stickers seen well in the view that carry the mark of the named
 // colour on at least five of those points; every other one shows its own
-// colour there, or the other mark.
-const MARK_COLOURS = ['marcaj', 'marcaj-defect'];
+// colour there, or another mark (a home's light ring shows its white).
+const MARK_COLOURS = ['marcaj', 'marcaj-defect', 'marcaj-fond'];
 async function markedStickers(page, markName) {
   const shot = await canvas.readCanvas(page);
   const shade = await canvas.shades(page, [...MARK_COLOURS, ...'abcdefg'.split('').map((c) => 'cod-' + c)]);
-  const other = MARK_COLOURS.find((m) => m !== markName);
+  const others = MARK_COLOURS.filter((m) => m !== markName);
   const sq = canvas.backSquare(shot);
   const marked = [];
   const unclear = [];
@@ -210,7 +210,7 @@ async function markedStickers(page, markName) {
     if (s.x >= sq.x - 30 && s.y >= sq.y - 30) continue;
     if (await cornersOf(page, shot, s.n, shade[markName]) >= 5) marked.push(s.n);
     else if (await cornersOf(page, shot, s.n, shade['cod-' + shot.state[s.n]]) < 5 &&
-      await cornersOf(page, shot, s.n, shade[other]) < 5) unclear.push(s.n);
+      (await Promise.all(others.map((m) => cornersOf(page, shot, s.n, shade[m])))).every((k) => k < 5)) unclear.push(s.n);
   }
   assert.deepEqual(unclear, [], 'every seen sticker is marked or shows its colour at its corners');
   return { marked, seen: (n) => canvas.seenStickers(shot.view, shot, WELL_SEEN).some((s) => s.n === n) };
@@ -225,19 +225,45 @@ function placeCells(name) {
   return name.split('').map((face) => net.cellAt(face, pos)).map((c) => `${c.r},${c.c}`).sort();
 }
 
-test('the piece of each front sub-step is highlighted on the 3D cube and on the flat net', async (t) => {
+// The pos indices of the stickers of the piece whose home is the place
+// ("FU") where it stands in codes: the cubie whose stickers carry the
+// colours of the centres of the place's faces.
+function stickersNow(codes, name) {
+  const centre = (face) => codes[net.APPLET_CELLS.findIndex((c) => c.face === face && c.pos.filter((v) => v === 2).length === 2)];
+  const want = name.split('').map(centre).sort().join('');
+  const byCubie = {};
+  net.APPLET_CELLS.forEach((c, n) => { (byCubie[c.pos.join('')] = byCubie[c.pos.join('')] || []).push(n); });
+  return Object.values(byCubie).find((list) => list.map((n) => codes[n]).sort().join('') === want);
+}
+
+test('the piece of each front sub-step is outlined where it stands on the 3D cube, its home lighter, and marked home on the flat net', async (t) => {
   const page = await openOn(t, STILL);
   await solveScramble(page);
+  let away = 0, inView = 0;
   for (const [step, place] of [['I.a', 'FU'], ['I.b', 'FL'], ['I.c', 'FR'], ['I.e', 'FLU'], ['I.f', 'FRU'], ['I.g', 'FLD'], ['I.h', 'FRD']]) {
     await page.click(`#pasi button[data-pas="${step}"]`);
     const flat = await page.$$eval('#net-curent .evidentiat', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`).sort());
     assert.deepEqual(flat, placeCells(place), `${step}: the flat net marks ${place}`);
+    const codes = await page.getAttribute('#cub', 'data-stare');
+    const now = stickersNow(codes, place);
+    const homePos = net.positionOfName(place).join('');
+    const home = net.APPLET_CELLS.map((c, n) => n).filter((n) => net.APPLET_CELLS[n].pos.join('') === homePos);
+    const isHome = now.every((n) => home.includes(n));
+    if (!isHome) away++;
     const { marked, seen } = await markedStickers(page, 'marcaj');
-    const pos = net.positionOfName(place).join('');
-    const inView = net.APPLET_CELLS.map((c, n) => n).filter((n) => net.APPLET_CELLS[n].pos.join('') === pos && seen(n));
-    assert.ok(inView.length > 0, `${step}: ${place} is in view`);
-    assert.deepEqual(marked.sort(), inView.sort(), `${step}: the 3D cube marks the stickers of ${place} in view, and no other`);
+    const nowSeen = now.filter(seen);
+    // A piece may stand where the view does not show it; then no sticker is ringed.
+    if (nowSeen.length > 0) inView++;
+    assert.deepEqual(marked.sort(), nowSeen.sort(), `${step}: the 3D cube rings the stickers of the piece for ${place} where it stands, and no other`);
+    // White stickers cannot show the light ring's white.
+    const white = await canvas.shades(page, ['marcaj-fond', ...'abcdefg'.split('').map((c) => 'cod-' + c)]);
+    const light = (await markedStickers(page, 'marcaj-fond')).marked
+      .filter((n) => !canvas.near(white['cod-' + codes[n]], white['marcaj-fond'], 24));
+    const homeSeen = isHome ? [] : home.filter(seen).filter((n) => !canvas.near(white['cod-' + codes[n]], white['marcaj-fond'], 24));
+    assert.deepEqual(light.sort(), homeSeen.sort(), `${step}: its home ${place} has the light ring${isHome ? ' only when elsewhere' : ''}`);
   }
+  assert.ok(away > 0, 'some piece stands away from its home as its sub-step begins');
+  assert.ok(inView > 0, 'some piece is ringed in view');
 });
 
 test('the layer about to turn carries the arrow of the next move, none at the end', async (t) => {

@@ -10,12 +10,15 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const net = require('./support/net.js');
 const replay = require('./support/replay.js');
+const canvas = require('./support/canvas.js');
 const { UNSOLVABLE } = require('./support/cases.js');
 const { readCard } = require('./support/follow.js');
 const { PAGE_URL, DEFAULT_LETTERS, useBrowser, writeScratch, setDuration, openInContext, openWays, downloaded, settled, press } = require('./support/browser.js');
 
 const browser = useBrowser();
 const LAPTOP = { viewport: { width: 1366, height: 768 } };
+// The view turns at once, so that the canvas shows the view it names.
+const STILL = { ...LAPTOP, reducedMotion: 'reduce' };
 const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
 const SCRAMBLE = "R U R' U' F2 D L' B U2 R D' F L2";
 
@@ -117,15 +120,19 @@ test('the move list and the sub-step list are one Tab stop each, walked by the a
 
 // The faces the view shows: those whose outward normal, turned by the cube's
 // transform, points at the viewer.
+// The faces the canvas shows: those whose stickers, where the canvas's view
+// puts them, are mostly drawn in their colour (the arrow may cover a few).
 async function visibleFaces(page) {
-  return page.$eval('#cub', (el) => {
-    const m = new DOMMatrix(el.style.transform);
-    const normals = { F: [0, 0, 1], B: [0, 0, -1], R: [1, 0, 0], L: [-1, 0, 0], U: [0, -1, 0], D: [0, 1, 0] };
-    return Object.keys(normals).filter((f) => {
-      const [x, y, z] = normals[f];
-      return m.m13 * x + m.m23 * y + m.m33 * z > 0.1;
-    }).sort().join('');
-  });
+  const { wrong, shot } = await canvas.wrongStickers(page, await page.getAttribute('#cub', 'data-stare'));
+  const bad = new Set(wrong.filter((w) => w.startsWith('cube')).map((w) => Number(w.match(/sticker (\d+)/)[1]) - 1));
+  const sq = canvas.backSquare(shot);
+  const shown = {};
+  for (const s of canvas.seenStickers(shot.view, shot)) {
+    if (s.x >= sq.x && s.y >= sq.y) continue;
+    const face = net.APPLET_CELLS[s.n].face;
+    if (!bad.has(s.n)) shown[face] = (shown[face] || 0) + 1;
+  }
+  return Object.keys(shown).filter((f) => shown[f] >= 5).sort().join('');
 }
 
 const HOLDINGS = [
@@ -135,7 +142,7 @@ const HOLDINGS = [
 
 for (const [name, letters, front, up] of HOLDINGS) {
   test(`how to hold the cube, ${name}: said at the start, when the view turns and on demand`, async (t) => {
-    const page = await open(t);
+    const page = await open(t, STILL);
     await solveGrid(page, net.applyMoves(net.solvedGrid(letters, '.'), net.scramble(88, 25)));
     await page.check('#mod-urmarire');
     const holding = `Țineți cubul cu centrul ${front} spre dumneavoastră și centrul ${up} în sus`;
@@ -336,17 +343,19 @@ for (const screen of [LAPTOP, PHONE]) {
 // ---- nothing stale -------------------------------------------------------------------
 
 test('after the cube changes, no outline, red mark or announcement of the old solution stays', async (t) => {
-  const page = await open(t);
+  const page = await open(t, STILL);
   await solveGrid(page, UNSOLVABLE[1].grid);
   await press(page, 7);
   await settled(page, Number(await page.getAttribute('#cub', 'data-total')));
-  assert.ok(await page.$$eval('#cub .fata.rasucita', (l) => l.length) > 0, 'the stop marks its pieces');
+  assert.ok((await canvas.ringedStickers(page, 'marcaj-defect')).length > 0, 'the stop marks its pieces');
   assert.notEqual(await page.textContent('#anunt'), '');
   await page.click('#arata-intrare');
   await page.click('#cub-rezolvat');
-  for (const selector of ['#cub .rasucita', '#cub .evidentiat', '#net-curent .evidentiat']) {
-    assert.equal(await page.$$eval(selector, (l) => l.length), 0, selector);
+  // A home's light ring shows its outer white where the ring points are.
+  for (const mark of ['marcaj-defect', 'marcaj', 'marcaj-fond']) {
+    assert.deepEqual(await canvas.ringedStickers(page, mark), [], mark);
   }
+  assert.equal(await page.$$eval('#net-curent .evidentiat', (l) => l.length), 0, 'the flat net marks nothing');
   assert.equal(await page.textContent('#anunt'), '', 'the live region says nothing old');
   assert.equal(await page.isHidden('#eroare-rezolvare'), true);
 });

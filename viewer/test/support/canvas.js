@@ -166,7 +166,35 @@ async function wrongStickers(page, codes, settle = true) {
   return { wrong, shot };
 }
 
+// Eight points just inside a sticker's edge, where a mark's ring runs, off
+// its middle lines where an arrow's shaft runs.
+const RING_POINTS = [[0.41, 0.22], [0.41, -0.22], [-0.41, 0.22], [-0.41, -0.22],
+  [0.22, 0.41], [-0.22, 0.41], [0.22, -0.41], [-0.22, -0.41]];
+// Stickers seen well enough to judge a ring of a few pixels on them.
+const WELL_SEEN = 0.5;
+
+// The stickers seen well in the cube's view (not under the back face's
+// square) whose ring points mostly show the named mark's shade; a sticker
+// whose own colour (at its centre) is that shade cannot tell and is passed
+// over.
+async function ringedStickers(page, markName, settle = true) {
+  const shot = await readCanvas(page, settle);
+  const shade = await shades(page, [markName]);
+  const sq = backSquare(shot);
+  const out = [];
+  for (const s of seenStickers(shot.view, shot, WELL_SEEN)) {
+    if (s.x >= sq.x - 30 && s.y >= sq.y - 30) continue;
+    if (near(shot.at(s.x, s.y), shade[markName], 24)) continue;
+    const hits = RING_POINTS.filter(([u, v]) => {
+      const at = onScreen(shot.view, shot, stickerPoint(s.n, u, v).p);
+      return near(shot.at(at.x, at.y), shade[markName], 24);
+    }).length;
+    if (hits >= 5) out.push(s.n);
+  }
+  return out.sort((a, b) => a - b);
+}
+
 module.exports = {
   cssRotate, toCss, onScreen, stickerGeometry, stickerPoint, seenStickers, backSquare, backStickers,
-  readCanvas, shades, near, wrongStickers, drawn, SEEN,
+  readCanvas, shades, near, wrongStickers, ringedStickers, drawn, SEEN,
 };
