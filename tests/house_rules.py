@@ -93,10 +93,10 @@ def is_romanian_sentence(literal):
     return len(words) >= 3 and sum(w in ROMANIAN_WORDS for w in words) >= 2
 
 
-def text_findings(sources, allowed):
+def text_findings(sources):
     findings = []
     for path, text in sorted(sources.items()):
-        if path.parts[0] == 'text' or is_test_source(path) or str(path) in allowed:
+        if path.parts[0] == 'text' or is_test_source(path):
             continue
         text = INCLUDE.sub('', text)
         for token in TOKEN.finditer(text):
@@ -106,12 +106,6 @@ def text_findings(sources, allowed):
                 findings.append(f'{path}:{line}: a Romanian text outside text/: "{literal}"')
     return findings
 
-
-# Sources whose Romanian texts are on their way to text/ in another branch;
-# each entry goes when that branch is merged.
-TEXTS_NOT_YET_MOVED = {
-    'viewer/core/replay_answers.cpp',  # the follow card's move words
-}
 
 DOCUMENTS = ('README.md', 'CONTRIBUTING.md', 'doc/*.md')
 LINK = re.compile(r'!?\[[^\]]*\]\(([^)\s]+)(?:\s+"[^"]*")?\)')
@@ -149,21 +143,21 @@ def self_findings():
         ('a folder outside the order', include_findings(order, {P('extra/x.h'): ''}),
          'extra/x.h: its folder extra/ is missing'),
         ('a sentence without diacritics', text_findings(
-            {P('solver/x.cpp'): 'auto t = "Piesa este la locul ei.";\n'}, set()),
+            {P('solver/x.cpp'): 'auto t = "Piesa este la locul ei.";\n'}),
          'solver/x.cpp:1: a Romanian text outside text/: "Piesa este la locul ei."'),
         ('a text with diacritics', text_findings(
-            {P('io/x.cpp'): 'f("x",\n  "fața din față");\n'}, set()),
+            {P('io/x.cpp'): 'f("x",\n  "fața din față");\n'}),
          'io/x.cpp:2: a Romanian text outside text/: "fața din față"'),
         ('a table of letters', text_findings(
-            {P('replay_page/x.cpp'): '{"ă", "&abreve;"}, {"ş", "&scedil;"},\n'}, set()), None),
+            {P('replay_page/x.cpp'): '{"ă", "&abreve;"}, {"ş", "&scedil;"},\n'}), None),
         ('an English message', text_findings(
-            {P('cube/x.h'): 'static_assert(ok, "not a move sequence in the table");\n'}, set()), None),
+            {P('cube/x.h'): 'static_assert(ok, "not a move sequence in the table");\n'}), None),
         ('a sentence in a comment', text_findings(
-            {P('cube/x.h'): '// "Piesa este la locul ei."\n'}, set()), None),
-        ('a text in text/', text_findings({P('text/x.h'): '"Piesa este la locul ei."\n'}, set()),
+            {P('cube/x.h'): '// "Piesa este la locul ei."\n'}), None),
+        ('a text in text/', text_findings({P('text/x.h'): '"Piesa este la locul ei."\n'}),
          None),
         ('a text in a test', text_findings(
-            {P('solver/x_test.cpp'): '"Piesa este la locul ei."\n'}, set()), None),
+            {P('solver/x_test.cpp'): '"Piesa este la locul ei."\n'}), None),
     ]
     findings = []
     for what, found, expected in cases:
@@ -182,7 +176,7 @@ def main():
     if check == 'includes':
         findings = include_findings(read_order(root), tracked_sources(root))
     elif check == 'texts':
-        findings = text_findings(tracked_sources(root), TEXTS_NOT_YET_MOVED)
+        findings = text_findings(tracked_sources(root))
     elif check == 'links':
         findings = link_findings(root)
     else:
