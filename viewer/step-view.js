@@ -45,7 +45,15 @@
       scrollPending = newStep;
       requestAnimationFrame(function () {
         var marked = el.text.querySelector('.marcata');
-        if (marked) el.text.scrollTop = Math.max(0, marked.offsetTop - 40);
+        if (marked) {
+          // A line above the marked one stays in sight, and the box starts
+          // at a line's top, so that no line shows cut in half.
+          var style = getComputedStyle(el.text);
+          var line = parseFloat(style.lineHeight);
+          var top = parseFloat(style.paddingTop);
+          var k = Math.round((marked.offsetTop - top) / line);
+          el.text.scrollTop = k > 1 ? top + (k - 1) * line : 0;
+        }
         else if (scrollPending) el.text.scrollTop = 0;
         scrollPending = null;
       });

@@ -55,6 +55,25 @@ async function offScreen(page) {
       }
       if (!visible) out.push(selector);
     }
+    // On a phone the sub-step's text shows whole lines: none is cut in half
+    // at the box's top or bottom edge.
+    const text = document.getElementById('pas-text');
+    if (innerWidth <= 900) {
+      const box = text.getBoundingClientRect();
+      const top = box.top + text.clientTop;
+      const bottom = top + text.clientHeight;
+      const walk = document.createTreeWalker(text, NodeFilter.SHOW_TEXT);
+      const range = document.createRange();
+      const cut = new Set();
+      for (let node = walk.nextNode(); node; node = walk.nextNode()) {
+        range.selectNodeContents(node);
+        for (const r of range.getClientRects()) {
+          if (r.top < top - 1 && r.bottom > top + 1) cut.add('a line cut at the top of #pas-text');
+          if (r.top < bottom - 1 && r.bottom > bottom + 1) cut.add('a line cut at the bottom of #pas-text');
+        }
+      }
+      out.push(...cut);
+    }
     if (scrollY !== 0) out.push(`scrolled ${scrollY}`);
     return out;
   });
