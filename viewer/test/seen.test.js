@@ -10,7 +10,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { useBrowser, writeScratch, PAGE_URL } = require('./support/browser.js');
+const { useBrowser, writeScratch, openInContext, PAGE_URL } = require('./support/browser.js');
 const net = require('./support/net.js');
 const { goodPage } = require('./support/page.js');
 const { UNSOLVABLE } = require('./support/cases.js');
@@ -27,22 +27,11 @@ const OPENING_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
 // A page in a context of its own; init runs in the page before its scripts.
 // The test fails on any script error and any request that leaves the disk.
 async function open(t, { screen = DESKTOP, init = null, clock = false, ready = true } = {}) {
-  const context = await browser.browser.newContext({ ...screen });
-  if (init) await context.addInitScript(init);
-  const page = await context.newPage();
-  const problems = [];
-  const outside = [];
-  page.on('pageerror', (e) => problems.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  context.on('request', (r) => { if (!r.url().startsWith('file:')) outside.push(r.url()); });
-  t.after(async () => {
-    await context.close();
-    assert.deepEqual(problems, [], 'no script errors in the page');
-    assert.deepEqual(outside, [], 'the page asks for nothing outside the disk');
+  const page = await openInContext(browser.browser, t, screen, PAGE_URL, async (p) => {
+    if (init) await p.addInitScript(init);
+    // A clock of the test's own, which moves only when the test says.
+    if (clock) await p.clock.install({ time: CLOCK_START });
   });
-  // A clock of the test's own, which moves only when the test says.
-  if (clock) await page.clock.install({ time: CLOCK_START });
-  await page.goto(PAGE_URL);
   if (ready) await page.getByText(READY).waitFor();
   if (clock) await page.clock.pauseAt(CLOCK_START + 60000);
   return page;

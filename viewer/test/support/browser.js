@@ -68,8 +68,9 @@ async function setDuration(page, ms) {
 }
 
 // Opens url in a context of its own (a screen size, touch, a camera) made in
-// browser; the test fails on any script error or request that leaves the disk.
-async function openInContext(browser, t, options, url = PAGE_URL) {
+// browser, after prepare(page) where one is given (an init script, a clock);
+// the test fails on any script error or request that leaves the disk.
+async function openInContext(browser, t, options, url = PAGE_URL, prepare = null) {
   const context = await browser.newContext({ ...options, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
@@ -82,6 +83,7 @@ async function openInContext(browser, t, options, url = PAGE_URL) {
     assert.deepEqual(problems, [], 'no script errors in the page');
     assert.deepEqual(outside, [], 'the page asks for nothing outside the disk');
   });
+  if (prepare) await prepare(page);
   await page.goto(url);
   return page;
 }
