@@ -21,7 +21,7 @@ debs=("$work"/out/qaro_*.deb)
 root="$work/root"
 dpkg -x "${debs[0]}" "$root"
 for file in usr/bin/qaro usr/bin/qaro-net usr/share/man/man1/qaro.1.gz usr/share/man/man1/qaro-net.1.gz \
-            usr/share/qaro/viewer/index.html usr/share/qaro/viewer/qaro-core.js \
+            usr/share/qaro/viewer/index.html usr/share/qaro/viewer/qaro-core.js usr/share/qaro/viewer/qaro-tutor.js \
             usr/share/qaro/examples/CUBE_IN.TXT usr/share/doc/qaro/README.md usr/share/doc/qaro/copyright; do
   [ -f "$root/$file" ] || { echo "not in the package: $file"; exit 1; }
 done

@@ -68,11 +68,11 @@ function literals(text) {
 // A fact spelled in a page script would be a second copy of the core's.
 test('no page script spells a cube fact of its own', async () => {
   const f = await facts();
-  const html = fs.readFileSync(path.join(__dirname, '..', 'index.html'), 'utf8');
+  const list = fs.readFileSync(path.join(__dirname, '..', 'tutor-scripts.txt'), 'utf8');
   // The replay and the scanner still draw and scan by face letters of
   // their own, until they are made anew on the same facts.
-  const scripts = [...html.matchAll(/<script src="([^"]+)"/g)].map((m) => m[1])
-    .filter((name) => !['qaro-core.js', 'viewer.js', 'scanner.js'].includes(name));
+  const scripts = list.split('\n').filter((line) => line && !line.startsWith('#'))
+    .filter((name) => !['viewer.js', 'scanner.js'].includes(name));
   const spelled = [codedColours, f.scan.faces, f.files.input, ...f.files.outputs, ...Object.values(f.pieces)];
   const whole = [...f.palette.map((p) => p.word), f.no_colour.word, ...f.scan.faces.split('')];
   const css = fs.readFileSync(path.join(__dirname, '..', 'viewer.css'), 'utf8');

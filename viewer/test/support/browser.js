@@ -12,6 +12,10 @@ const { execFileSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 
+// The page runs its scripts joined into qaro-tutor.js: a test of a stale
+// join would test the scripts as they were.
+execFileSync('bash', [path.resolve(__dirname, '..', '..', 'check_tutor.sh')], { stdio: 'inherit' });
+
 const PAGE_URL = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')).href;
 const FAST_MS = 0;
 // The colour letter on each face of the cube the page opens with.
