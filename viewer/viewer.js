@@ -317,7 +317,7 @@
       if (!file) return;
       el.fileName.textContent = file.name;
       if (file.size > MAX_FILE_BYTES) {
-        refuseFile('Fișierul „' + file.name + '” este prea mare pentru o pagină „Rezolv.htm” (peste 5 MB).');
+        refuseFile('Fișierul „' + file.name + '” este prea mare pentru o pagină „' + facts.files.page + '” (peste 5 MB).');
         return;
       }
       file.arrayBuffer().then(function (buffer) {

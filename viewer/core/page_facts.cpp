@@ -73,7 +73,11 @@ void AppendFiles(std::string& out) {
     if (out.back() != '[') out.push_back(',');
     AppendJsonString(out, name);
   }
-  out.append("]}");
+  // The page the replay reads, named apart so that its messages need not
+  // pick it out of the list.
+  out.append("],");
+  AppendJsonField(out, "page", kPageFileName);
+  out.push_back('}');
 }
 
 void AppendPieceWords(std::string& out) {

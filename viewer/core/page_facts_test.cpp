@@ -49,6 +49,7 @@ TEST(PageFactsTest, NetScanAndFileNames) {
   EXPECT_EQ(facts["files"]["outputs"][0].text, "Rezolv.txt");
   EXPECT_EQ(facts["files"]["outputs"][1].text, "Rezolv.htm");
   EXPECT_EQ(facts["files"]["outputs"][2].text, "QARO.TMP");
+  EXPECT_EQ(facts["files"]["page"].text, "Rezolv.htm");
 }
 
 TEST(PageFactsTest, WordsForEachKindOfImpossiblePiece) {

@@ -35,7 +35,7 @@ test('the facts the page uses are the cube\'s, as the tests know it', async () =
     ['unpainted cell, no colour letter', net.colourCode(f.net.unpainted), 'g'],
     ['scan order', f.scan.faces, 'FRBLUD'],
     ['centre of a face\'s picture', f.scan.centre, 4],
-    ['files', f.files, { input: 'CUBE_IN.TXT', outputs: ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'] }],
+    ['files', f.files, { input: 'CUBE_IN.TXT', outputs: ['Rezolv.txt', 'Rezolv.htm', 'QARO.TMP'], page: 'Rezolv.htm' }],
     ['impossible pieces', f.pieces, PIECES],
   ];
   for (const [what, got, want] of table) assert.deepEqual(got, want, what);
@@ -69,10 +69,10 @@ function literals(text) {
 test('no page script spells a cube fact of its own', async () => {
   const f = await facts();
   const list = fs.readFileSync(path.join(__dirname, '..', 'tutor-scripts.txt'), 'utf8');
-  // The replay and the scanner still draw and scan by face letters of
-  // their own, until they are made anew on the same facts.
+  // The scanner still scans by face letters of its own, until it is made
+  // anew on the same facts.
   const scripts = list.split('\n').filter((line) => line && !line.startsWith('#'))
-    .filter((name) => !['viewer.js', 'scanner.js'].includes(name));
+    .filter((name) => name !== 'scanner.js');
   const spelled = [codedColours, f.scan.faces, f.files.input, ...f.files.outputs, ...Object.values(f.pieces)];
   const whole = [...f.palette.map((p) => p.word), f.no_colour.word, ...f.scan.faces.split('')];
   const css = fs.readFileSync(path.join(__dirname, '..', 'viewer.css'), 'utf8');
