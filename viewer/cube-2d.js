@@ -25,8 +25,10 @@
       ctx.closePath();
     }
 
-    function paint(polys, panel) {
-      polys.forEach(function (poly) {
+    // The still part, then the turning layer's (none here: this drawer
+    // shows no turn).
+    function paint(parts, panel) {
+      parts.still.concat(parts.moving).forEach(function (poly) {
         if (poly.facing <= 0) return;
         ctx.beginPath();
         ctx.fillStyle = css(poly.colour);

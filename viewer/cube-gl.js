@@ -1,7 +1,8 @@
 // The WebGL2 drawer of the cube's canvas: the scene's polygons, cut into
 // triangles, projected and drawn with a depth test, the cube first and the
 // back face over it. One buffer and one draw per panel: the whole cube is a
-// few thousand triangles, sent afresh each frame. The drawing buffer is kept
+// few thousand triangles, sent afresh each frame, of which only the turning
+// layer's are made afresh. The drawing buffer is kept
 // after each frame so that what the canvas shows can be read back.
 (function (root) {
   'use strict';
@@ -95,6 +96,24 @@
       return at;
     }
 
+    // The vertices of a panel's still part, as last made: while a layer
+    // turns they are copied, not made again.
+    var made = { main: { polys: null, size: null, data: null }, back: { polys: null, size: null, data: null } };
+
+    // Fills a panel's two parts into data from vertex count at; gives the
+    // new count.
+    function fillPanel(parts, panel, size, at, name) {
+      var still = made[name];
+      if (still.polys !== parts.still || still.size !== size) {
+        var end = fill(parts.still, panel, size, at);
+        made[name] = { polys: parts.still, size: size, data: data.slice(at * FLOATS, end * FLOATS) };
+        return fill(parts.moving, panel, size, end);
+      }
+      grow(at * FLOATS + still.data.length);
+      data.set(still.data, at * FLOATS);
+      return fill(parts.moving, panel, size, at + still.data.length / FLOATS);
+    }
+
     // scene: the panels' polygons; size: the layout of the canvas in CSS
     // pixels; the canvas's own size is its pixels.
     function draw(scene, size) {
@@ -108,8 +127,8 @@
       gl.useProgram(program);
       gl.bindVertexArray(vao);
       gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
-      var mainCount = fill(scene.main, size.main, size, 0);
-      var count = fill(scene.back, size.back, size, mainCount);
+      var mainCount = fillPanel(scene.main, size.main, size, 0, 'main');
+      var count = fillPanel(scene.back, size.back, size, mainCount, 'back');
       gl.bufferData(gl.ARRAY_BUFFER, data.subarray(0, count * FLOATS), gl.DYNAMIC_DRAW);
       gl.drawArrays(gl.TRIANGLES, 0, mainCount);
       // The back face lies over the cube's corner of the canvas.

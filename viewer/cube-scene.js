@@ -3,7 +3,8 @@
 // pieces, the turning layer at a fraction of its turn and the arrow of the
 // move on every sticker of its layer that the view shows. It gives flat
 // polygons in camera space, one list per panel (the cube and the back face
-// seen from behind), for either drawer. A classic script: the page's global
+// seen from behind), each in two parts (what stands still, the turning
+// layer), for either drawer. A classic script: the page's global
 // QaroCubeScene, under Node the module's export.
 (function (root) {
   'use strict';
@@ -91,14 +92,18 @@
       return { o: add(offsetOf(pos), normal, lift), normal: normal, du: unit((axis + 1) % 3, 1), dv: unit((axis + 2) % 3, 1) };
     }
 
-    // Everything of one panel: maps cube offsets to camera space through the
+    // One part of a panel: maps cube offsets to camera space through the
     // turn of the layer, if the cubie is in it, and the view. Shapes that
-    // face away by more than cull are left out.
-    function panelBuilder(view, turn, cull) {
+    // face away by more than cull are left out, and so are the cubies of
+    // the other part: moving says which part, the turning layer's or the
+    // rest.
+    function panelBuilder(view, turn, cull, moving) {
       var rotate = View.rotation(view);
       var polys = [];
       function place(pos) {
-        var angle = turn && pos[turn.axis] === turn.layer ? turn.sense * turn.t * Math.PI / 2 : 0;
+        var inLayer = !!turn && pos[turn.axis] === turn.layer;
+        if (inLayer !== moving) return null;
+        var angle = inLayer ? turn.sense * turn.t * Math.PI / 2 : 0;
         if (!angle) return function (o) { return rotate(View.toScreenAxes(frame, o)); };
         return function (o) { return rotate(View.toScreenAxes(frame, turned(o, turn.axis, angle))); };
       }
@@ -112,6 +117,7 @@
       // A fan (a convex shape), a ring (two closed rows of paired points) or
       // a band (two open rows) on the plane.
       function push(kind, colour, map, plane, a, b) {
+        if (!map) return;
         var facing = map(plane.normal)[2];
         if (facing < cull) return;
         var o = map(plane.o), du = map(plane.du), dv = map(plane.dv);
@@ -202,8 +208,8 @@
     // perspective can show; the back face's flat drawing all that faces away.
     var CULL = { main: -0.15, back: -0.01 };
 
-    function panel(view, state, cull) {
-      var pb = panelBuilder(view, state.turn, cull);
+    function part(view, state, cull, moving) {
+      var pb = panelBuilder(view, state.turn, cull, moving);
       addBodies(pb, state.turn);
       addStickers(pb, state.codes);
       addMarks(pb, state.marks || {});
@@ -211,11 +217,23 @@
       return pb.polys;
     }
 
+    // A panel's polygons in two parts: what stands still and the turning
+    // layer. While a layer turns, only its part changes from frame to
+    // frame; the still part is kept, the same array, as long as what it
+    // shows stays the same, so that a drawer may keep what it made of it.
+    var kept = { main: { key: null, polys: null }, back: { key: null, polys: null } };
+    function panel(name, view, state) {
+      var turn = state.turn;
+      var key = JSON.stringify([view, state.codes, state.marks || {}, state.arrow, turn && [turn.axis, turn.layer]]);
+      if (kept[name].key !== key) kept[name] = { key: key, polys: part(view, state, CULL[name], false) };
+      return { still: kept[name].polys, moving: turn ? part(view, state, CULL[name], true) : [] };
+    }
+
     // state: {codes (54 codes or null: unknown), marks: {now, home, faulty:
     // [sticker index]}, arrow: motion or null, turn: {axis, layer, sense, t}
     // or null, view: {x, y}}.
     function build(state) {
-      return { main: panel(state.view, state, CULL.main), back: panel(View.BACK_VIEW, state, CULL.back) };
+      return { main: panel('main', state.view, state), back: panel('back', View.BACK_VIEW, state) };
     }
 
     return { build: build };

@@ -333,7 +333,8 @@
 // pieces, the turning layer at a fraction of its turn and the arrow of the
 // move on every sticker of its layer that the view shows. It gives flat
 // polygons in camera space, one list per panel (the cube and the back face
-// seen from behind), for either drawer. A classic script: the page's global
+// seen from behind), each in two parts (what stands still, the turning
+// layer), for either drawer. A classic script: the page's global
 // QaroCubeScene, under Node the module's export.
 (function (root) {
   'use strict';
@@ -421,14 +422,18 @@
       return { o: add(offsetOf(pos), normal, lift), normal: normal, du: unit((axis + 1) % 3, 1), dv: unit((axis + 2) % 3, 1) };
     }
 
-    // Everything of one panel: maps cube offsets to camera space through the
+    // One part of a panel: maps cube offsets to camera space through the
     // turn of the layer, if the cubie is in it, and the view. Shapes that
-    // face away by more than cull are left out.
-    function panelBuilder(view, turn, cull) {
+    // face away by more than cull are left out, and so are the cubies of
+    // the other part: moving says which part, the turning layer's or the
+    // rest.
+    function panelBuilder(view, turn, cull, moving) {
       var rotate = View.rotation(view);
       var polys = [];
       function place(pos) {
-        var angle = turn && pos[turn.axis] === turn.layer ? turn.sense * turn.t * Math.PI / 2 : 0;
+        var inLayer = !!turn && pos[turn.axis] === turn.layer;
+        if (inLayer !== moving) return null;
+        var angle = inLayer ? turn.sense * turn.t * Math.PI / 2 : 0;
         if (!angle) return function (o) { return rotate(View.toScreenAxes(frame, o)); };
         return function (o) { return rotate(View.toScreenAxes(frame, turned(o, turn.axis, angle))); };
       }
@@ -442,6 +447,7 @@
       // A fan (a convex shape), a ring (two closed rows of paired points) or
       // a band (two open rows) on the plane.
       function push(kind, colour, map, plane, a, b) {
+        if (!map) return;
         var facing = map(plane.normal)[2];
         if (facing < cull) return;
         var o = map(plane.o), du = map(plane.du), dv = map(plane.dv);
@@ -532,8 +538,8 @@
     // perspective can show; the back face's flat drawing all that faces away.
     var CULL = { main: -0.15, back: -0.01 };
 
-    function panel(view, state, cull) {
-      var pb = panelBuilder(view, state.turn, cull);
+    function part(view, state, cull, moving) {
+      var pb = panelBuilder(view, state.turn, cull, moving);
       addBodies(pb, state.turn);
       addStickers(pb, state.codes);
       addMarks(pb, state.marks || {});
@@ -541,11 +547,23 @@
       return pb.polys;
     }
 
+    // A panel's polygons in two parts: what stands still and the turning
+    // layer. While a layer turns, only its part changes from frame to
+    // frame; the still part is kept, the same array, as long as what it
+    // shows stays the same, so that a drawer may keep what it made of it.
+    var kept = { main: { key: null, polys: null }, back: { key: null, polys: null } };
+    function panel(name, view, state) {
+      var turn = state.turn;
+      var key = JSON.stringify([view, state.codes, state.marks || {}, state.arrow, turn && [turn.axis, turn.layer]]);
+      if (kept[name].key !== key) kept[name] = { key: key, polys: part(view, state, CULL[name], false) };
+      return { still: kept[name].polys, moving: turn ? part(view, state, CULL[name], true) : [] };
+    }
+
     // state: {codes (54 codes or null: unknown), marks: {now, home, faulty:
     // [sticker index]}, arrow: motion or null, turn: {axis, layer, sense, t}
     // or null, view: {x, y}}.
     function build(state) {
-      return { main: panel(state.view, state, CULL.main), back: panel(View.BACK_VIEW, state, CULL.back) };
+      return { main: panel('main', state.view, state), back: panel('back', View.BACK_VIEW, state) };
     }
 
     return { build: build };
@@ -559,7 +577,8 @@
 // The WebGL2 drawer of the cube's canvas: the scene's polygons, cut into
 // triangles, projected and drawn with a depth test, the cube first and the
 // back face over it. One buffer and one draw per panel: the whole cube is a
-// few thousand triangles, sent afresh each frame. The drawing buffer is kept
+// few thousand triangles, sent afresh each frame, of which only the turning
+// layer's are made afresh. The drawing buffer is kept
 // after each frame so that what the canvas shows can be read back.
 (function (root) {
   'use strict';
@@ -653,6 +672,24 @@
       return at;
     }
 
+    // The vertices of a panel's still part, as last made: while a layer
+    // turns they are copied, not made again.
+    var made = { main: { polys: null, size: null, data: null }, back: { polys: null, size: null, data: null } };
+
+    // Fills a panel's two parts into data from vertex count at; gives the
+    // new count.
+    function fillPanel(parts, panel, size, at, name) {
+      var still = made[name];
+      if (still.polys !== parts.still || still.size !== size) {
+        var end = fill(parts.still, panel, size, at);
+        made[name] = { polys: parts.still, size: size, data: data.slice(at * FLOATS, end * FLOATS) };
+        return fill(parts.moving, panel, size, end);
+      }
+      grow(at * FLOATS + still.data.length);
+      data.set(still.data, at * FLOATS);
+      return fill(parts.moving, panel, size, at + still.data.length / FLOATS);
+    }
+
     // scene: the panels' polygons; size: the layout of the canvas in CSS
     // pixels; the canvas's own size is its pixels.
     function draw(scene, size) {
@@ -666,8 +703,8 @@
       gl.useProgram(program);
       gl.bindVertexArray(vao);
       gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
-      var mainCount = fill(scene.main, size.main, size, 0);
-      var count = fill(scene.back, size.back, size, mainCount);
+      var mainCount = fillPanel(scene.main, size.main, size, 0, 'main');
+      var count = fillPanel(scene.back, size.back, size, mainCount, 'back');
       gl.bufferData(gl.ARRAY_BUFFER, data.subarray(0, count * FLOATS), gl.DYNAMIC_DRAW);
       gl.drawArrays(gl.TRIANGLES, 0, mainCount);
       // The back face lies over the cube's corner of the canvas.
@@ -716,8 +753,10 @@
       ctx.closePath();
     }
 
-    function paint(polys, panel) {
-      polys.forEach(function (poly) {
+    // The still part, then the turning layer's (none here: this drawer
+    // shows no turn).
+    function paint(parts, panel) {
+      parts.still.concat(parts.moving).forEach(function (poly) {
         if (poly.facing <= 0) return;
         ctx.beginPath();
         ctx.fillStyle = css(poly.colour);
