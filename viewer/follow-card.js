@@ -57,7 +57,8 @@
       if (!asked) {
         el.sentence.textContent = 'Gata: toate mutările au fost făcute.';
         el.notation.textContent = '';
-        el.words.textContent = '';
+        // The button keeps a name for those who hear the page.
+        el.words.textContent = 'Nicio mutare rămasă';
         el.move.disabled = true;
         return;
       }

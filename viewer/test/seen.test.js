@@ -322,6 +322,8 @@ test('at the end of follow mode the move button is disabled and says all moves a
   }
   await page.getByText('Gata: toate mutările au fost făcute.').waitFor();
   assert.equal(await move.isDisabled(), true, 'no move is left to make');
+  // Disabled, it still has a name that a screen reader can say.
+  assert.equal(await page.getByRole('button', { name: 'Nicio mutare rămasă', exact: true }).isDisabled(), true);
   await page.keyboard.press('Space');
   assert.equal(await counter.innerText(), `mutarea ${total} din ${total}`, 'Space makes no move past the end');
 });
