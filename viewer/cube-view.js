@@ -9,7 +9,7 @@
 
   function create(model, V, core) {
     var facts = model.facts;
-    var pageName = facts.files.outputs[1];
+    var pageName = facts.files.page;
     var faced = null;
     // Whether the replay holds the page of the model's solution.
     var loaded = false;

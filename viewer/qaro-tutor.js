@@ -2170,7 +2170,7 @@
 
   function create(model, core, entry) {
     var facts = model.facts;
-    var pageName = facts.files.outputs[1];
+    var pageName = facts.files.page;
     var el = {
       solve: $('rezolva'), note: $('rezolva-nota'), error: $('eroare-rezolvare'), errorText: $('eroare-rezolvare-text'),
       meaning: $('eroare-rezolvare-sens'), downloads: $('descarcari'), bar: $('bara-urmarire'),
@@ -2298,7 +2298,7 @@
 
   function create(model, V, core) {
     var facts = model.facts;
-    var pageName = facts.files.outputs[1];
+    var pageName = facts.files.page;
     var faced = null;
     // Whether the replay holds the page of the model's solution.
     var loaded = false;

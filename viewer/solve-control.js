@@ -28,7 +28,7 @@
 
   function create(model, core, entry) {
     var facts = model.facts;
-    var pageName = facts.files.outputs[1];
+    var pageName = facts.files.page;
     var el = {
       solve: $('rezolva'), note: $('rezolva-nota'), error: $('eroare-rezolvare'), errorText: $('eroare-rezolvare-text'),
       meaning: $('eroare-rezolvare-sens'), downloads: $('descarcari'), bar: $('bara-urmarire'),
