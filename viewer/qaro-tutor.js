@@ -147,6 +147,19 @@
   else root.QaroBridge = api;
 })(this);
 
+// The one element maker of the page's scripts: a new element of a tag, with
+// its class and its words when given.
+(function (root) {
+  'use strict';
+
+  root.QaroMake = function (tag, className, text) {
+    var node = document.createElement(tag);
+    if (className) node.className = className;
+    if (text !== undefined) node.textContent = text;
+    return node;
+  };
+})(this);
+
 // The camera of the cube's canvas: where a point of the cube lands on the
 // screen for a view (two angles, as the person turns the cube with a drag),
 // and the layout of the canvas (the cube in the middle, the back face seen
@@ -1695,12 +1708,7 @@
 
   function $(id) { return document.getElementById(id); }
 
-  function make(tag, className, text) {
-    var node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
+  var make = root.QaroMake;
 
   function create(model, core, entry) {
     var facts = model.facts;
@@ -2376,12 +2384,7 @@
 
   function $(id) { return document.getElementById(id); }
 
-  function make(tag, className, text) {
-    var node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
+  var make = root.QaroMake;
 
   function create(model) {
     var turns = model.facts.turns;

@@ -7,12 +7,7 @@
 
   function $(id) { return document.getElementById(id); }
 
-  function make(tag, className, text) {
-    var node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
+  var make = root.QaroMake;
 
   function create(model) {
     var turns = model.facts.turns;
