@@ -18,7 +18,7 @@
       faced = null;
       var s = state.solution;
       if (s !== null && s.answer.files[pageName] !== undefined) {
-        V.loadSolved(s.answer.files[pageName]);
+        V.loadSolved(s.answer.files[pageName], s.page);
         loaded = true;
       } else if (loaded) {
         V.unload();

@@ -36,9 +36,16 @@
     };
     var buttons = el.downloads;
 
-    // A run depends on the net's bytes alone.
-    var ahead = { bytes: null, answer: null, waiting: false };
-    var whenIdle = root.requestIdleCallback ? root.requestIdleCallback.bind(root) : function (work) { setTimeout(work, 0); };
+    // A run depends on the net's bytes alone; so does the reading of the
+    // page it writes, which the replay shows.
+    var ahead = { bytes: null, run: null, waiting: false };
+    // Soon after a change even while the page keeps drawing (a view
+    // turning leaves no idle frame), since a person presses "Rezolvă" a
+    // moment after entering a cube.
+    var AHEAD_MS = 100;
+    var whenIdle = root.requestIdleCallback
+      ? function (work) { root.requestIdleCallback(work, { timeout: AHEAD_MS }); }
+      : function (work) { setTimeout(work, 0); };
     function solveAhead() {
       if (ahead.waiting) return;
       ahead.waiting = true;
@@ -46,12 +53,16 @@
         ahead.waiting = false;
         var bytes = entry.bytes();
         if (ahead.bytes === bytes) return;
-        ahead.answer = core.solve(bytes);
+        ahead.run = runOf(bytes);
         ahead.bytes = bytes;
       });
     }
+    // The run's answer and the reading of its page (null without one).
     function runOf(bytes) {
-      return ahead.bytes === bytes ? ahead.answer : core.solve(bytes);
+      if (ahead.bytes === bytes) return ahead.run;
+      var answer = core.solve(bytes);
+      var htm = answer.files[pageName];
+      return { answer: answer, page: htm === undefined ? null : core.readPage(htm) };
     }
 
     // The sub-steps before the first one with a move: the pieces they bring
@@ -66,10 +77,10 @@
     function solve() {
       var state = model.get();
       if (state.blocked) return;
-      var answer = runOf(entry.bytes());
+      var run = runOf(entry.bytes());
+      var answer = run.answer;
       var walk = root.QaroWalk.of(answer);
-      var htm = answer.files[pageName];
-      var solution = { answer: answer, walk: walk, page: htm === undefined ? null : core.readPage(htm),
+      var solution = { answer: answer, walk: walk, page: run.page,
         resumed: state.rereading ? standing(walk) : null };
       // A run that stopped before its first move leaves a net to mend: the
       // input stays, and the stop is brought into sight under it.

@@ -294,8 +294,9 @@
 
     // Loads the bytes of a page; fromSolve tells the watchers that the
     // tutor's own solve wrote it.
-    function loadBytes(bytes, fromSolve) {
-      var page = core.readPage(bytes);
+    // page: the reading of bytes when it is already made.
+    function loadBytes(bytes, fromSolve, page) {
+      page = page || core.readPage(bytes);
       unload(page.ok);
       loadWatchers.forEach(function (w) { w(page.ok, fromSolve === true); });
       if (!page.ok) {
@@ -390,9 +391,9 @@
     root.QaroCubePointer.watch(el.scene, cube.nudgeView);
 
     return {
-      // Loads the bytes of a Rezolv.htm page that a solve just wrote; gives
-      // the core's reading of it.
-      loadSolved: function (bytes) { return loadBytes(bytes, true); },
+      // Loads the bytes of a Rezolv.htm page that a solve just wrote, with
+      // the core's reading of it when made already; gives that reading.
+      loadSolved: function (bytes, page) { return loadBytes(bytes, true, page); },
       // Shows the position after the first index moves.
       jumpTo: jumpTo,
       // Takes the page away: no cube, no moves.
