@@ -20,6 +20,9 @@ namespace qaro::smart {
 // The turns or the battery of one message; other types say nothing.
 CubeEvent DecodeGoCube(std::string_view message);
 
+// What the page writes on connecting: the request for the battery.
+inline constexpr std::string_view kGoCubeRequest = "\x32";
+
 }  // namespace qaro::smart
 
 #endif  // QARO_SMARTCUBE_GOCUBE_H_

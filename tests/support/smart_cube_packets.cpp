@@ -104,40 +104,161 @@ std::string GoCubeTurns(const std::vector<Move>& turns) {
   return GoCubeMessage(1, payload);
 }
 
-std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns) {
+namespace {
+
+// The key and IV of every GAN generation, the address's bytes (last first)
+// added to their first six.
+struct GanKey {
   std::array<std::uint8_t, 16> key = {0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07,
                                       0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53};
   std::array<std::uint8_t, 16> iv = {0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27,
                                      0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43};
-  // The address's bytes, last first, go onto the tables' first six.
+};
+
+GanKey KeyFor(const std::string& mac) {
+  GanKey k;
   for (int i = 0; i < 6; ++i) {
     const int byte = std::stoi(mac.substr(3 * (5 - i), 2), nullptr, 16);
-    key[i] = static_cast<std::uint8_t>((key[i] + byte) % 255);
-    iv[i] = static_cast<std::uint8_t>((iv[i] + byte) % 255);
+    k.key[i] = static_cast<std::uint8_t>((k.key[i] + byte) % 255);
+    k.iv[i] = static_cast<std::uint8_t>((k.iv[i] + byte) % 255);
   }
-  std::array<std::uint8_t, 20> bytes{};
-  int at = 0;
-  auto put = [&](int value, int count_bits) {
-    for (int b = count_bits - 1; b >= 0; --b, ++at) {
-      if ((value >> b) & 1) bytes[at / 8] |= static_cast<std::uint8_t>(0x80 >> (at % 8));
+  return k;
+}
+
+// Bits written most significant first into bytes.
+class BitWriter {
+ public:
+  explicit BitWriter(std::size_t size) : bytes_(size, '\0') {}
+  void Put(int value, int count) {
+    for (int b = count - 1; b >= 0; --b, ++at_) {
+      if ((value >> b) & 1) bytes_[at_ / 8] = static_cast<char>(bytes_[at_ / 8] | (0x80 >> (at_ % 8)));
     }
-  };
-  put(type, 4);
-  if (!turns.empty()) {
-    put(count, 8);
-    const std::string faces = "URFDLB";
-    for (const GanTurn& turn : turns) put(static_cast<int>(faces.find(FaceLetter(turn.move.face))) * 2 + (turn.move.inverse ? 1 : 0), 5);
-    for (const GanTurn& turn : turns) put(turn.time_ms, 16);
   }
-  auto encrypt_at = [&](int from) {
+  void Skip(int to) { at_ = to; }
+  void Little(long long value, int count) {
+    for (int i = 0; i < count; ++i) Put(static_cast<int>((value >> (8 * i)) & 0xFF), 8);
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  int at_ = 0;
+};
+
+// The pieces of net in the two-phase solver's slots, which are the test
+// model's: 7 corners, 7 twists, 11 edges, 11 flips.
+void PutPieces(BitWriter& out, const Net& net) {
+  const std::optional<CubieState> cubies = ReadCubies(net);
+  if (!cubies) throw std::invalid_argument("not a cube");
+  for (int n = 0; n < 7; ++n) out.Put(cubies->corner_piece[n], 3);
+  for (int n = 0; n < 7; ++n) out.Put(cubies->corner_twist[n], 2);
+  for (int n = 0; n < 11; ++n) out.Put(cubies->edge_piece[n], 4);
+  for (int n = 0; n < 11; ++n) out.Put(cubies->edge_flip[n], 1);
+}
+
+int OneHotFace(Face face) {
+  switch (face) {
+    case Face::kU: return 2;
+    case Face::kR: return 32;
+    case Face::kF: return 8;
+    case Face::kD: return 1;
+    case Face::kL: return 16;
+    case Face::kB: return 4;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string GanEncrypted(const std::string& mac, const std::string& plain) {
+  const GanKey k = KeyFor(mac);
+  std::string bytes = plain;
+  auto encrypt_at = [&](std::size_t from) {
     std::array<std::uint8_t, 16> block{};
-    for (int i = 0; i < 16; ++i) block[i] = bytes[from + i] ^ iv[i];
-    block = Aes128Encrypt(key, block);
-    for (int i = 0; i < 16; ++i) bytes[from + i] = block[i];
+    for (int i = 0; i < 16; ++i) block[i] = static_cast<std::uint8_t>(bytes[from + i]) ^ k.iv[i];
+    block = Aes128Encrypt(k.key, block);
+    for (int i = 0; i < 16; ++i) bytes[from + i] = static_cast<char>(block[i]);
   };
   encrypt_at(0);
-  encrypt_at(4);
-  return std::string(bytes.begin(), bytes.end());
+  if (bytes.size() > 16) encrypt_at(bytes.size() - 16);
+  return bytes;
+}
+
+std::string GanState(int generation, const std::string& mac, int count, const Net& net) {
+  BitWriter out(20);
+  switch (generation) {
+    case 2:
+      out.Put(4, 4);
+      out.Put(count & 0xFF, 8);
+      break;
+    case 3:
+      out.Put(0x55, 8);
+      out.Put(0x02, 8);
+      out.Put(17, 8);
+      out.Little(count, 2);
+      break;
+    default:
+      out.Put(0xED, 8);
+      out.Put(17, 8);
+      out.Little(count, 2);
+      break;
+  }
+  PutPieces(out, net);
+  return GanEncrypted(mac, out.bytes());
+}
+
+std::string GanBattery(int generation, const std::string& mac, int level) {
+  BitWriter out(generation == 3 ? 16 : 20);
+  switch (generation) {
+    case 2:
+      out.Put(9, 4);
+      out.Skip(8);
+      out.Put(level, 8);
+      break;
+    case 3:
+      out.Put(0x55, 8);
+      out.Put(0x10, 8);
+      out.Put(1, 8);
+      out.Put(level, 8);
+      break;
+    default:
+      // Two bytes of data, the battery the second.
+      out.Put(0xEF, 8);
+      out.Put(2, 8);
+      out.Put(0, 8);
+      out.Put(level, 8);
+      break;
+  }
+  return GanEncrypted(mac, out.bytes());
+}
+
+std::string GanTurnMessage(int generation, const std::string& mac, int count, Move move, long long clock_ms) {
+  BitWriter out(generation == 3 ? 16 : 20);
+  if (generation == 3) {
+    out.Put(0x55, 8);
+    out.Put(0x01, 8);
+    out.Put(9, 8);
+  } else {
+    out.Put(0x01, 8);
+    out.Put(9, 8);
+  }
+  out.Little(clock_ms, 4);
+  out.Little(count, 2);
+  out.Put(move.inverse ? 1 : 0, 2);
+  out.Put(OneHotFace(move.face), 6);
+  return GanEncrypted(mac, out.bytes());
+}
+
+std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns) {
+  BitWriter out(20);
+  out.Put(type, 4);
+  if (!turns.empty()) {
+    out.Put(count, 8);
+    const std::string faces = "URFDLB";
+    for (const GanTurn& turn : turns) out.Put(static_cast<int>(faces.find(FaceLetter(turn.move.face))) * 2 + (turn.move.inverse ? 1 : 0), 5);
+    for (const GanTurn& turn : turns) out.Put(turn.time_ms, 16);
+  }
+  return GanEncrypted(mac, out.bytes());
 }
 
 }  // namespace qaro::test

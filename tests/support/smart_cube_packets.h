@@ -1,7 +1,8 @@
-// The tests' own smart cubes: the bytes a Giiker and a GoCube send for a
-// state and a turn of the test model, written from the makers' published
-// forms and apart from the decoders, so that a decoder is judged by what a
-// cube would send rather than by a copy of itself.
+// The tests' own smart cubes: the bytes a Giiker, a GoCube and the GAN cubes
+// of three generations send for a state and a turn of the test model,
+// written from the makers' published forms and apart from the decoders, so
+// that a decoder is judged by what a cube would send rather than by a copy
+// of itself.
 #ifndef QARO_TESTS_SUPPORT_SMART_CUBE_PACKETS_H_
 #define QARO_TESTS_SUPPORT_SMART_CUBE_PACKETS_H_
 
@@ -38,6 +39,18 @@ struct GanTurn {
   int time_ms;
 };
 std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns);
+
+// What a GAN cube of generation 2, 3 or 4 with this address makes of plain
+// (16 bytes or more) when it encrypts it; the page's requests are
+// encrypted so too.
+std::string GanEncrypted(const std::string& mac, const std::string& plain);
+
+// What a GAN cube of generation 2, 3 or 4 sends: its whole state standing
+// as net (white up, green in front) with its turn count, its battery, or
+// (generations 3 and 4) one turn with its count and the cube's clock.
+std::string GanState(int generation, const std::string& mac, int count, const Net& net);
+std::string GanBattery(int generation, const std::string& mac, int level);
+std::string GanTurnMessage(int generation, const std::string& mac, int count, Move move, long long clock_ms);
 
 }  // namespace qaro::test
 
