@@ -309,3 +309,88 @@ test('a GAN cube is read with the MAC address typed once: a wrong one is said, a
   await feed(page, smart.ganTurns(MAC, 12, [tokens[3], tokens[2], tokens[1], first, ...history.slice(0, 3)]));
   assert.equal((await cubeInfo(page)).index, 4);
 });
+
+// The writes the emulated cube has had, once there are count of them.
+async function writesOf(cube, count) {
+  for (let tries = 0; tries < 200 && cube.writes.length < count; tries++) await new Promise((r) => setTimeout(r, 10));
+  assert.equal(cube.writes.length, count, 'the page wrote its requests');
+  return cube.writes;
+}
+
+const GAN_NEWER = [
+  { generation: 3, word: 'third', name: 'GANicE2', service: '8653000a-43e6-47b7-9cb0-5fc21d4ae340',
+    notify: '8653000b-43e6-47b7-9cb0-5fc21d4ae340', write: '8653000c-43e6-47b7-9cb0-5fc21d4ae340' },
+  { generation: 4, word: 'fourth', name: 'GAN12uiM', service: '00000010-0000-fff7-fff6-fff5fff4fff0',
+    notify: '0000fff6-0000-1000-8000-00805f9b34fb', write: '0000fff5-0000-1000-8000-00805f9b34fb' },
+];
+
+for (const gan of GAN_NEWER) {
+  test(`a GAN cube of the ${gan.word} generation: a wrong MAC is said, the state and battery are asked and read, ` +
+    'turns and slips are followed, a lost turn asks for the state, a dropped link resumes', async (t) => {
+    const address = `09:09:09:09:09:2${gan.generation}`;
+    const cube = await addCube(bluetooth, { address, name: gan.name, services: [{ uuid: gan.service,
+      characteristics: [{ uuid: gan.notify, notify: true }, { uuid: gan.write, write: true }] }] });
+    const page = await openWithBluetooth(bluetooth, t, address);
+    await solveAndFollow(page);
+    await page.click('#cub-conecteaza');
+    await page.waitForSelector('#cub-mac-text', { state: 'visible' });
+    assert.deepEqual(cube.writes, [], 'nothing is asked before the address is known');
+    await page.fill('#cub-mac-text', WRONG_MAC);
+    await page.click('#cub-mac-ok');
+    let count = 0x2f0;
+    const turn = (move) => feed(page, smart.ganTurn(gan.generation, MAC, ++count, move, 7000 + 40 * count));
+    for (let k = 0; k < 4; k++) await turn(await asked(page));
+    assert.equal(await page.textContent('#cub-mesaj'), 'Datele cubului nu au niciun sens cu adresa MAC dată: adresa ' +
+      'nu este a acestui cub. Verificați-o și introduceți-o din nou.');
+    assert.equal((await cubeInfo(page)).index, 0, 'nothing was followed');
+    await page.fill('#cub-mac-text', MAC);
+    await page.click('#cub-mac-ok');
+    const requests = smart.ganRequests(gan.generation, MAC).map((bytes) => ({ uuid: gan.write, bytes }));
+    assert.deepEqual((await writesOf(cube, 4)).slice(2), requests, 'the state and the battery, encrypted for the address');
+    // The cube answers: it is the cube entered, and tells its battery.
+    await feed(page, smart.ganState(gan.generation, MAC, count, ENTERED, SOLVED));
+    assert.equal(await page.isHidden('#cub-mesaj'), true, 'the cube in hand is the one entered');
+    await feed(page, smart.ganBattery(gan.generation, MAC, 77));
+    assert.equal(await page.textContent('#cub-stare'), `Conectat la ${gan.name}. Baterie: 77%.`);
+    for (let k = 0; k < 2; k++) {
+      await turn(await asked(page));
+      assert.equal((await cubeInfo(page)).index, k + 1, `move ${k + 1} advanced the page at once`);
+    }
+    const wanted = await asked(page);
+    const made = otherFace(wanted);
+    await turn(made);
+    assert.equal(await page.textContent('#cub-mesaj'), slipText(made, wanted, inverse(made)));
+    await turn(inverse(made));
+    assert.equal(await page.textContent('#cub-mesaj'), TEXTS.inStep);
+    // A message lost in the air: the next turn still comes, and the cube is
+    // asked for its whole state.
+    count += 1;
+    await turn(wanted);
+    assert.equal((await cubeInfo(page)).index, 3);
+    assert.deepEqual((await writesOf(cube, 5))[4], requests[0]);
+    await dropLink(bluetooth, cube);
+    await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text, TEXTS.back);
+    assert.deepEqual((await writesOf(cube, 7)).slice(5), requests, 'asked again after the link came back');
+    await turn(await asked(page));
+    assert.equal((await cubeInfo(page)).index, 4, 'following goes on from the same move');
+  });
+}
+
+test('a GAN cube that advertises its MAC address is never asked for it', async (t) => {
+  const address = '09:09:09:09:09:30';
+  const write = '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4';
+  const cube = await addCube(bluetooth, { address, name: 'GAN-i3', services: [{ uuid: GAN.service,
+    characteristics: [{ uuid: GAN.notify, notify: true }, { uuid: write, write: true }] }] });
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  await page.waitForFunction(() => document.getElementById('cub-stare').textContent.startsWith('Conectat'));
+  assert.equal(await page.evaluate((bytes) => window.advertise(0x0501, bytes), [...smart.ganAdvertised(MAC)]), 1,
+    'the page watches the cube\'s advertisements');
+  assert.equal(await page.isHidden('#cub-mac'), true, 'the address is not asked');
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('qaro-mac:')).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, [MAC]);
+  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC).map((bytes) => ({ uuid: write, bytes })));
+  await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"]));
+  assert.equal((await cubeInfo(page)).index, 1);
+});

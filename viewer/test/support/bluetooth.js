@@ -4,7 +4,9 @@
 // descriptor of those that notify) before the page and answers their GATT
 // operations, and the chooser answered through the DeviceAccess domain. The
 // emulation cannot push a notification, so the page is handed a stand-in of
-// the one characteristic it listens to, which the tests feed.
+// the one characteristic it listens to, which the tests feed; nor does it
+// deliver advertisements to a device the page watches, so the device's
+// watchAdvertisements is stood in for too, and the tests advertise.
 'use strict';
 
 const test = require('node:test');
@@ -97,8 +99,10 @@ async function dropLink(shared, cube) {
 
 // The page in a context of its own, its chooser answered with the device
 // named pick (none: the chooser is closed), its smart cube's characteristic
-// replaced by a stand-in that window.feedCube(bytes) feeds. The test fails
-// on any script error.
+// replaced by a stand-in that window.feedCube(bytes) feeds, and
+// window.advertise(company, bytes) handing every device the page watches an
+// advertisement with that manufacturer data. The test fails on any script
+// error.
 async function openWithBluetooth(shared, t, pick) {
   const context = await shared.browser.newContext({ viewport: { width: 1100, height: 820 }, acceptDownloads: true });
   const page = await context.newPage();
@@ -118,6 +122,19 @@ async function openWithBluetooth(shared, t, pick) {
         standIn.dispatchEvent(new Event('characteristicvaluechanged'));
       };
       return standIn;
+    };
+    const watched = [];
+    BluetoothDevice.prototype.watchAdvertisements = function () {
+      watched.push(this);
+      return Promise.resolve();
+    };
+    window.advertise = (company, bytes) => {
+      watched.forEach((device) => {
+        const e = new Event('advertisementreceived');
+        e.manufacturerData = new Map([[company, new DataView(Uint8Array.from(bytes).buffer)]]);
+        device.dispatchEvent(e);
+      });
+      return watched.length;
     };
   });
   const session = await context.newCDPSession(page);
