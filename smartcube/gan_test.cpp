@@ -228,13 +228,11 @@ TEST(GanTest, NewerMessagesCutShortAreRefused) {
     SCOPED_TRACE(generation);
     const std::string turn = test::GanTurnMessage(generation, kMac, 3, test::Notation("U")[0], 9);
     EXPECT_EQ(GanAnswer(kMac, 2, turn.substr(0, 15), generation)["fault"].text, "scurt");
-    // A state needs more than one block; its first 16 bytes alone end inside the pieces.
-    Net net = test::SolvedNet(test::kStandardColours);
-    const std::string state = test::GanEncrypted(kMac, std::string(generation == 3 ? "\x55\x02\x11" : "\xED\x11", generation == 3 ? 3 : 2) +
-                                                           std::string(generation == 3 ? 13 : 14, '\0'));
-    if (generation == 3) EXPECT_EQ(GanAnswer(kMac, 2, state, generation)["fault"].text, "scurt");
-    EXPECT_TRUE(GanAnswer(kMac, 2, test::GanState(generation, kMac, 3, net), generation)["ok"].boolean);
+    EXPECT_TRUE(GanAnswer(kMac, 2, test::GanState(generation, kMac, 3, test::SolvedNet(test::kStandardColours)), generation)["ok"].boolean);
   }
+  // A third-generation state ends past 16 bytes: a message of one block ends inside its pieces.
+  const std::string state = test::GanEncrypted(kMac, std::string("\x55\x02\x11", 3) + std::string(13, '\0'));
+  EXPECT_EQ(GanAnswer(kMac, 2, state, 3)["fault"].text, "scurt");
 }
 
 TEST(GanTest, TheAddressIsReadFromTheAdvertisedManufacturerData) {

@@ -183,6 +183,13 @@
       return write(core.smartCube(link.make.make, tutor.net(), context()).ask);
     }
 
+    // Where a sub-step ends, a cube that tells its state when asked is asked,
+    // so that its state is checked there.
+    function askState() {
+      if (!link.writer || (link.make.mac && !link.mac)) return;
+      write(core.smartCube(link.make.make, tutor.net(), context()).ask.slice(0, 1));
+    }
+
     function write(requests) {
       var writer = link.writer;
       requests.forEach(function (bytes) {
@@ -352,6 +359,7 @@
           say('');
           el['rezolva-real'].hidden = true;
           V.jumpTo(result.index);
+          if (followed.ends.indexOf(result.index) >= 0 || result.index === followed.tokens.length) askState();
           break;
         case 'gresit':
           say(fill(texts.gresit, [notation(result.made), result.asked ? notation(result.asked) : '—',

@@ -104,6 +104,39 @@ std::string GoCubeTurns(const std::vector<Move>& turns) {
   return GoCubeMessage(1, payload);
 }
 
+std::string GoCubeState(const Net& net) {
+  // Each face in the cube's order, its centre first, then its stickers
+  // going round clockwise from where the cube starts that face.
+  struct Round {
+    Face face;
+    std::array<const char*, 9> positions;
+  };
+  const Round rounds[] = {
+      {Face::kB, {"B", "RUB", "UB", "LUB", "LB", "LDB", "DB", "RDB", "RB"}},
+      {Face::kF, {"F", "LUF", "UF", "RUF", "RF", "RDF", "DF", "LDF", "LF"}},
+      {Face::kU, {"U", "LUF", "LU", "LUB", "UB", "RUB", "RU", "RUF", "UF"}},
+      {Face::kD, {"D", "RDF", "RD", "RDB", "DB", "LDB", "LD", "LDF", "DF"}},
+      {Face::kR, {"R", "RUF", "RU", "RUB", "RB", "RDB", "RD", "RDF", "RF"}},
+      {Face::kL, {"L", "LUB", "LU", "LUF", "LF", "LDF", "LD", "LDB", "LB"}},
+  };
+  std::string payload;
+  for (const Round& round : rounds) {
+    for (const char* position : round.positions) {
+      const std::optional<Cell> cell = StickerCell(position, round.face);
+      if (!cell) throw std::logic_error("no such sticker");
+      const char colour = net.At(cell->row, cell->col);
+      int code = -1;
+      for (int n = 0; n < 6; ++n) {
+        const Cell centre = CentreCell(rounds[n].face);
+        if (net.At(centre.row, centre.col) == colour) code = n;
+      }
+      payload.push_back(static_cast<char>(code));
+    }
+  }
+  payload += std::string(6, '\0');
+  return GoCubeMessage(2, payload);
+}
+
 namespace {
 
 // The key and IV of every GAN generation, the address's bytes (last first)

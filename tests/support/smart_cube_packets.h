@@ -31,6 +31,10 @@ std::string GoCubeMessage(int type, const std::string& payload);
 // A GoCube message of type 1 with these turns and centre orientation 0.
 std::string GoCubeTurns(const std::vector<Move>& turns);
 
+// A GoCube message of type 2: the whole state of a cube standing as net
+// (white up, green in front), with six centre orientations of 0.
+std::string GoCubeState(const Net& net);
+
 // A GAN cube's 20 bytes for its address (as "AB:12:CD:34:EF:56"): a turn
 // message with the turn count and the last seven turns, newest first, each
 // with its time; or (turns empty) a message of type with nothing in it.

@@ -105,8 +105,8 @@ std::optional<smart::MacAddress> ParseMac(std::string_view text) {
 struct Heard {
   CubeEvent event;
   int count = -1;
-  std::vector<std::string> ask;
-  std::string mac;
+  std::vector<std::string> ask = {};
+  std::string mac = {};
 };
 
 std::optional<smart::GanGeneration> GanMake(char make) {
@@ -159,7 +159,9 @@ Heard Decode(char make, std::string_view rest) {
   switch (make) {
     case 'g': return {smart::DecodeGiiker(rest)};
     case 'c':
-      if (rest.empty()) return {CubeEvent{}, -1, {std::string(smart::kGoCubeRequest)}};
+      if (rest.empty()) {
+        return {CubeEvent{}, -1, {std::string(smart::kGoCubeStateRequest), std::string(smart::kGoCubeBatteryRequest)}};
+      }
       return {smart::DecodeGoCube(rest)};
     case 'a': {
       const std::optional<smart::MacAddress> mac = smart::GanAdvertisedMac(rest);

@@ -23,8 +23,8 @@ namespace qaro {
 // ""), battery (-1 when not told), count (a GAN message's turn count, else
 // -1), ask (the byte values of each request the page is to write to the
 // cube), mac (the advertised address, "AB:12:CD:34:EF:56", or "")}. An
-// empty notification asks what to write on connecting: the GoCube's request
-// for its battery, a GAN cube's for its state and battery. A GAN cube's
+// empty notification asks what to write on connecting: a GoCube's or a GAN
+// cube's request for its whole state, then for its battery. A GAN cube's
 // turns are those since the count given, at most its last seven; when more
 // were lost, ask holds the request for its state. A cube is held with the
 // entered cube's centres where the page asks for them, so each face the

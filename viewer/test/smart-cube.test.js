@@ -193,7 +193,14 @@ test('before any solve, a Giiker beside the scanner is read in as the entered cu
   assert.equal(await page.$eval('#cub-panou', (el) => el.parentNode.id), 'urmarire');
 });
 
-// A connected GoCube, its battery asked for by a write.
+// The writes the emulated cube has had, once there are count of them.
+async function writesOf(cube, count) {
+  for (let tries = 0; tries < 200 && cube.writes.length < count; tries++) await new Promise((r) => setTimeout(r, 10));
+  assert.equal(cube.writes.length, count, 'the page wrote its requests');
+  return cube.writes;
+}
+
+// A connected GoCube, its state and battery asked for by writes.
 async function goCubePage(t, address) {
   const cube = await addCube(bluetooth, {
     address, name: 'GoCube_' + address.slice(-2), services: [{
@@ -205,7 +212,8 @@ async function goCubePage(t, address) {
   await solveAndFollow(page);
   await page.click('#cub-conecteaza');
   await page.waitForFunction((name) => document.getElementById('cub-stare').textContent === `Conectat la ${name}.`, cube.name);
-  assert.deepEqual(cube.writes, [{ uuid: UART.write, bytes: [0x32] }], 'the battery was asked for');
+  assert.deepEqual(await writesOf(cube, 2), [{ uuid: UART.write, bytes: [0x33] }, { uuid: UART.write, bytes: [0x32] }],
+    'the state and the battery were asked for');
   return { page, cube };
 }
 
@@ -310,13 +318,6 @@ test('a GAN cube is read with the MAC address typed once: a wrong one is said, a
   assert.equal((await cubeInfo(page)).index, 4);
 });
 
-// The writes the emulated cube has had, once there are count of them.
-async function writesOf(cube, count) {
-  for (let tries = 0; tries < 200 && cube.writes.length < count; tries++) await new Promise((r) => setTimeout(r, 10));
-  assert.equal(cube.writes.length, count, 'the page wrote its requests');
-  return cube.writes;
-}
-
 const GAN_NEWER = [
   { generation: 3, word: 'third', name: 'GANicE2', service: '8653000a-43e6-47b7-9cb0-5fc21d4ae340',
     notify: '8653000b-43e6-47b7-9cb0-5fc21d4ae340', write: '8653000c-43e6-47b7-9cb0-5fc21d4ae340' },
@@ -364,13 +365,16 @@ for (const gan of GAN_NEWER) {
     assert.equal(await page.textContent('#cub-mesaj'), TEXTS.inStep);
     // A message lost in the air: the next turn still comes, and the cube is
     // asked for its whole state.
+    let mark = cube.writes.length;
     count += 1;
     await turn(wanted);
     assert.equal((await cubeInfo(page)).index, 3);
-    assert.deepEqual((await writesOf(cube, 5))[4], requests[0]);
+    // The state, and nothing else, is asked (once more where a sub-step ends).
+    (await writesOf(cube, mark + 1)).slice(mark).forEach((w) => assert.deepEqual(w, requests[0]));
+    mark = cube.writes.length;
     await dropLink(bluetooth, cube);
     await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text, TEXTS.back);
-    assert.deepEqual((await writesOf(cube, 7)).slice(5), requests, 'asked again after the link came back');
+    assert.deepEqual((await writesOf(cube, mark + 2)).slice(mark), requests, 'asked again after the link came back');
     await turn(await asked(page));
     assert.equal((await cubeInfo(page)).index, 4, 'following goes on from the same move');
   });
@@ -393,4 +397,25 @@ test('a GAN cube that advertises its MAC address is never asked for it', async (
   assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC).map((bytes) => ({ uuid: write, bytes })));
   await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"]));
   assert.equal((await cubeInfo(page)).index, 1);
+});
+
+test("a GoCube is asked its whole state where a sub-step ends, and a state that left the solution is offered a new one", async (t) => {
+  const { page, cube } = await goCubePage(t, '09:09:09:09:09:18');
+  await feed(page, smart.goCubeState(ENTERED));
+  assert.equal(await page.isHidden('#cub-mesaj'), true, 'the cube in hand is the one entered');
+  const run = (await replay.core()).solve(net.netText(ENTERED));
+  const tokens = run.steps.flatMap((s) => s.moves.map((m) => replay.notation(m[0])));
+  const end = run.steps.find((s) => s.moves.length > 1).moves.length;
+  let state = ENTERED;
+  for (let k = 0; k < end; k++) {
+    state = net.applyMove(state, tokens[k]);
+    await feed(page, smart.goCubeTurns([tokens[k]]));
+  }
+  assert.equal((await cubeInfo(page)).index, end);
+  assert.deepEqual((await writesOf(cube, 3))[2], { uuid: UART.write, bytes: [0x33] }, 'the state was asked at the end');
+  // The cube turned B without a word of it reaching the page.
+  await feed(page, smart.goCubeState(net.applyMove(state, 'B')));
+  assert.equal(await page.textContent('#cub-mesaj'), 'Cubul din mână nu mai arată cum ar trebui după acest pas. ' +
+    'Puteți rezolva de la starea lui reală.');
+  assert.equal(await page.isVisible('#cub-rezolva-real'), true);
 });

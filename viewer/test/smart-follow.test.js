@@ -24,6 +24,13 @@ function goCubeEvents(core, entered, moves) {
   return answer.turns;
 }
 
+// The codes of a GoCube's whole state, as the core reads them.
+function goCubeCodes(core, entered, grid) {
+  const answer = core.smartCube('c', net.netText(entered), smart.bytesOf(smart.goCubeState(grid)));
+  assert.ok(answer.ok && answer.codes, 'the state decodes');
+  return answer.codes;
+}
+
 function giikerAnswer(core, entered, grid, face, amount, offsets) {
   const answer = core.smartCube('g', net.netText(entered), smart.bytesOf(smart.giikerPacket(grid, SOLVED, face, amount, offsets)));
   assert.ok(answer.ok, 'the packet decodes');
@@ -181,9 +188,9 @@ for (const [make, name] of MAKES) {
     // The person turns the cube; the page hears of it as the make tells.
     const perform = (move) => {
       cube = net.applyMove(cube, move);
-      if (make === 'c') return goCubeEvents(core, entered, [move]).map(([t, u]) => ({ result: follower.turn(t, u) }));
       let answer;
-      if (gan) answer = gan.turn(cube, move);
+      if (make === 'c') answer = { turns: goCubeEvents(core, entered, [move]), codes: goCubeCodes(core, entered, cube) };
+      else if (gan) answer = gan.turn(cube, move);
       else {
         offsets = (offsets + 7) % 256;
         answer = giikerAnswer(core, entered, cube, move[0], move.endsWith("'") ? 3 : 1, [offsets >> 4, offsets & 15]);
@@ -192,6 +199,7 @@ for (const [make, name] of MAKES) {
     };
     if (make === 'g') assert.equal(follower.state(giikerAnswer(core, entered, cube, 'U', 1).codes).kind, 'acelasi');
     if (gan) assert.equal(follower.state(gan.state(cube)).kind, 'acelasi');
+    if (make === 'c') assert.equal(follower.state(goCubeCodes(core, entered, cube)).kind, 'acelasi');
     const slips = { 'alta-fata': 0, invers: 0, 'de-doua-ori': 0 };
     while (follower.index() < tokens.length) {
       const i = follower.index();

@@ -1,6 +1,6 @@
 // The tests' own smart cubes in JavaScript: the bytes a Giiker sends for a
 // net of the tests' model after a turn (plain or scrambled), a GoCube's
-// framed messages and the encrypted ones of GAN cubes of the second, third
+// framed messages (turns, whole states, the battery) and the encrypted ones of GAN cubes of the second, third
 // and fourth generations (turns, whole states, the battery, the requests
 // they answer) and their advertised manufacturer data, written from the
 // makers' published forms and apart from the core's decoders.
@@ -77,6 +77,22 @@ function goCubeTurns(moves) {
 
 const GAN_KEY = [0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07, 0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53];
 const GAN_IV = [0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27, 0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43];
+
+// A GoCube's whole state (type 2) for grid: each face in the cube's order,
+// its centre first, then its stickers going round clockwise from where the
+// cube starts that face, each as the code of the face whose centre has its
+// colour; then six centre orientations of 0.
+const GOCUBE_ROUNDS = [
+  ['B', 'B RUB UB LUB LB LDB DB RDB RB'], ['F', 'F LUF UF RUF RF RDF DF LDF LF'],
+  ['U', 'U LUF LU LUB UB RUB RU RUF UF'], ['D', 'D RDF RD RDB DB LDB LD LDF DF'],
+  ['R', 'R RUF RU RUB RB RDB RD RDF RF'], ['L', 'L LUB LU LUF LF LDF LD LDB LB'],
+];
+function goCubeState(grid) {
+  const colour = (face, name) => { const c = net.cellAt(face, net.positionOfName(name)); return grid[c.r - 1][c.c - 1]; };
+  const centres = GOCUBE_ROUNDS.map(([face]) => colour(face, face));
+  const payload = GOCUBE_ROUNDS.flatMap(([face, names]) => names.split(' ').map((n) => centres.indexOf(colour(face, n))));
+  return goCubeMessage(2, [...payload, 0, 0, 0, 0, 0, 0]);
+}
 
 // The GAN key and IV for an address ("AB:12:CD:34:EF:56"): its bytes, last
 // first, added to the tables' first six.
@@ -182,5 +198,5 @@ function bytesOf(array) {
 }
 
 module.exports = {
-  giikerPacket, goCubeMessage, goCubeTurns, ganTurns, ganState, ganBattery, ganTurn, ganRequests, ganAdvertised, bytesOf,
+  giikerPacket, goCubeMessage, goCubeTurns, goCubeState, ganTurns, ganState, ganBattery, ganTurn, ganRequests, ganAdvertised, bytesOf,
 };
