@@ -65,4 +65,14 @@ CubeEvent DecodeGiiker(std::string_view packet) {
   return event;
 }
 
+CubeEvent DecodeGiikerAnswer(std::string_view answer) {
+  if (answer.empty() || answer[0] != kGiikerBatteryRequest[0]) return {};
+  if (answer.size() < 2) return Faulty(Fault::kShort);
+  const int level = static_cast<std::uint8_t>(answer[1]);
+  if (level > 100) return Faulty(Fault::kNoise);
+  CubeEvent event;
+  event.battery = level;
+  return event;
+}
+
 }  // namespace qaro::smart

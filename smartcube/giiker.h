@@ -7,6 +7,8 @@
 // (faces 1-6 = B D L U R F, amounts 1 clockwise, 2 half, 3 counter-clockwise).
 // Newer models scramble the first 18 bytes: byte 18 is then 0xA7 and the two
 // nibbles of byte 19 pick two offsets into a fixed table.
+// Its battery is told apart: on service 0000aaaa-…, a write of 0xB5 to
+// 0000aaac-… is answered on 0000aaab-… by 0xB5 and the battery in per cent.
 #ifndef QARO_SMARTCUBE_GIIKER_H_
 #define QARO_SMARTCUBE_GIIKER_H_
 
@@ -20,6 +22,11 @@ inline constexpr std::size_t kGiikerPacketSize = 20;
 
 // The newest turn and the whole state of one notification.
 CubeEvent DecodeGiiker(std::string_view packet);
+
+// The battery of an answer on 0000aaab-…; answers to other requests say
+// nothing.
+CubeEvent DecodeGiikerAnswer(std::string_view answer);
+inline constexpr std::string_view kGiikerBatteryRequest = "\xB5";
 
 }  // namespace qaro::smart
 

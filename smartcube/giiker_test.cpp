@@ -1,8 +1,8 @@
 // The Giiker decoder judged through the page's answer against the tests' own
 // packets: every face and amount, states from random turns in both the plain
 // and the scrambled form, two scrambled packets of a solved cube as
-// published, a cube held another way up, and packets that are cut short or
-// hold no cube.
+// published, a cube held another way up, packets that are cut short or hold
+// no cube, and the battery it tells when asked.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -154,6 +154,33 @@ TEST(GiikerTest, PacketsOfNoCubeAreRefusedWithTheirFault) {
     EXPECT_EQ(answer["fault"].text, fault);
     EXPECT_EQ(answer["turns"].items.size(), 0u);
     EXPECT_EQ(answer["net"].text, "");
+  }
+}
+
+TEST(GiikerTest, TheBatteryIsAskedAndToldApart) {
+  const std::string net = test::ToFileBytes(test::SolvedNet(test::kStandardColours));
+  auto answer = [&](const std::string& bytes) { return test::ReadJson(SmartCubeAnswer("h" + net + bytes)).value(); };
+  const test::JsonValue ask = answer("");
+  ASSERT_EQ(ask["ask"].items.size(), 1u);
+  ASSERT_EQ(ask["ask"][0].items.size(), 1u);
+  EXPECT_EQ(ask["ask"][0][0].number, 0xB5);
+  struct Case {
+    std::string bytes;
+    bool ok;
+    const char* fault;
+    int battery;
+  };
+  const Case cases[] = {
+      {"\xB5\x39", true, "", 57},          {std::string("\xB5\x00", 2), true, "", 0}, {"\xB5\x64\x00", true, "", 100},
+      {"\xB5\x65", false, "zgomot", -1},   {"\xB5", false, "scurt", -1},            {"\xB7\x03", true, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.battery);
+    const test::JsonValue told = answer(c.bytes);
+    EXPECT_EQ(told["ok"].boolean, c.ok);
+    EXPECT_EQ(told["fault"].text, c.fault);
+    EXPECT_EQ(told["battery"].number, c.battery);
+    EXPECT_EQ(told["turns"].items.size(), 0u);
   }
 }
 

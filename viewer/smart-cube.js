@@ -20,9 +20,11 @@
   // service, the characteristic that notifies and the one that takes
   // requests (the core says what to write there on connecting); a
   // whole-state cube is read once on connecting; a GAN cube's packets are
-  // read with its MAC address.
+  // read with its MAC address; the Giiker tells its battery on a side
+  // service of its own, when asked there.
   var MAKES = [
-    { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true },
+    { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true,
+      side: { make: 'h', service: uuid('aaaa'), notify: uuid('aaab'), write: uuid('aaac') } },
     { make: 'c', prefixes: ['GoCube', 'Rubik'], service: UART.replace('X', '1'), notify: UART.replace('X', '3'),
       write: UART.replace('X', '2') },
     { make: 'n', prefixes: GAN_NAMES, service: '6e400001-b5a3-f393-e0a9-e50e24dc4179',
@@ -121,7 +123,9 @@
       });
       root.navigator.bluetooth.requestDevice({
         filters: filters,
-        optionalServices: MAKES.map(function (m) { return m.service; }),
+        optionalServices: MAKES.map(function (m) { return m.service; }).concat(MAKES.filter(function (m) {
+          return m.side;
+        }).map(function (m) { return m.side.service; })),
         optionalManufacturerData: GAN_COMPANIES
       }).then(function (device) {
         if (link) forget(link);
@@ -151,29 +155,65 @@
 
     // Connects, finds the make by its service and listens to its cube.
     function connect(device) {
-      return device.gatt.connect().then(function (server) {
+      var server = null;
+      return device.gatt.connect().then(function (s) {
+        server = s;
         return findService(server, 0);
       }).then(function (found) {
         link.make = found.make;
-        return found.service.getCharacteristic(found.make.notify).then(function (characteristic) {
-          return characteristic.startNotifications().then(function () {
-            // The tests hand the page a stand-in of this one object, which
-            // they feed with their own packets.
-            var source = root.QaroSmartCubeSeam ? root.QaroSmartCubeSeam(characteristic) : characteristic;
-            source.addEventListener('characteristicvaluechanged', function (e) {
-              if (link && link.device === device) heard(e.target.value, false);
-            });
-            if (found.make.read) return characteristic.readValue().then(function (v) { heard(v, true); });
-          });
-        }).then(function () {
+        return listen(device, found.service.getCharacteristic(found.make.notify), function (characteristic) {
+          if (found.make.read) return characteristic.readValue().then(function (v) { heard(v, true); });
+          return null;
+        }, heard).then(function () {
           if (!found.make.write) return null;
           // A cube without it is followed all the same, unasked.
           return found.service.getCharacteristic(found.make.write).then(function (c) {
             link.writer = c;
             return askCube();
           }, function () { link.writer = null; });
+        }).then(function () {
+          return found.make.side ? listenSide(device, server, found.make.side) : null;
         });
       });
+    }
+
+    // Subscribes to a characteristic (found, a promise of it), then does
+    // then(characteristic); each value goes to use.
+    function listen(device, found, then, use) {
+      return found.then(function (characteristic) {
+        return characteristic.startNotifications().then(function () {
+          // The tests hand the page a stand-in of this object, which they
+          // feed with their own packets.
+          var source = root.QaroSmartCubeSeam ? root.QaroSmartCubeSeam(characteristic) : characteristic;
+          source.addEventListener('characteristicvaluechanged', function (e) {
+            if (link && link.device === device) use(e.target.value, false);
+          });
+          return then(characteristic);
+        });
+      });
+    }
+
+    // The side service where a cube answers requests apart from its turns;
+    // a cube without it is followed all the same.
+    function listenSide(device, server, side) {
+      return server.getPrimaryService(side.service).then(function (service) {
+        return listen(device, service.getCharacteristic(side.notify), function () {
+          return service.getCharacteristic(side.write);
+        }, function (value) {
+          showBattery(core.smartCube(side.make, tutor.net(), bytesOf(value)));
+        }).then(function (writer) {
+          return write(core.smartCube(side.make, tutor.net(), '').ask, writer);
+        });
+      }).catch(function () {});
+    }
+
+    function bytesOf(value) {
+      return core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+    }
+
+    function showBattery(answer) {
+      if (answer.battery < 0) return;
+      status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
     }
 
     // What the core says to write on connecting (a GAN cube's requests need
@@ -190,8 +230,8 @@
       write(core.smartCube(link.make.make, tutor.net(), context()).ask.slice(0, 1));
     }
 
-    function write(requests) {
-      var writer = link.writer;
+    function write(requests, to) {
+      var writer = to || link.writer;
       requests.forEach(function (bytes) {
         link.writing = link.writing.then(function () { return writer.writeValue(Uint8Array.from(bytes)); })
           .catch(function () {});
@@ -306,7 +346,7 @@
     // ---- what the cube says --------------------------------------------------
 
     function heard(value, read) {
-      var bytes = core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+      var bytes = bytesOf(value);
       if (link.make.mac && (!link.mac || !el.mac.hidden)) return;
       var answer = core.smartCube(link.make.make, tutor.net(), context() + bytes);
       if (!answer.ok) {
@@ -322,9 +362,7 @@
         link.noise = 0;
       }
       if (answer.ask.length && link.writer) write(answer.ask);
-      if (answer.battery >= 0) {
-        status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
-      }
+      showBattery(answer);
       if (answer.net) {
         lastNet = answer.net;
         el.citeste.hidden = false;

@@ -158,6 +158,9 @@ Heard Decode(char make, std::string_view rest) {
   if (const std::optional<smart::GanGeneration> generation = GanMake(make)) return DecodeGanMake(*generation, rest);
   switch (make) {
     case 'g': return {smart::DecodeGiiker(rest)};
+    case 'h':
+      if (rest.empty()) return {CubeEvent{}, -1, {std::string(smart::kGiikerBatteryRequest)}};
+      return {smart::DecodeGiikerAnswer(rest)};
     case 'c':
       if (rest.empty()) {
         return {CubeEvent{}, -1, {std::string(smart::kGoCubeStateRequest), std::string(smart::kGoCubeBatteryRequest)}};

@@ -10,9 +10,10 @@
 
 namespace qaro {
 
-// The bytes of a notification's answer: the make's letter ('g' Giiker, 'c'
-// GoCube, 'n' '3' '4' GAN of the second, third and fourth generations, or
-// 'a' for the manufacturer data a GAN cube advertised), the entered net as
+// The bytes of a notification's answer: the make's letter ('g' Giiker, 'h'
+// the Giiker's answers to requests, 'c' GoCube, 'n' '3' '4' GAN of the
+// second, third and fourth generations, or 'a' for the manufacturer data a
+// GAN cube advertised), the entered net as
 // nine CR LF lines, for a GAN cube its MAC address as typed (17 bytes,
 // "AB:12:CD:34:EF:56") and two bytes: 1 and the turn count of the last
 // message heard that told one, or 0 0; then the notification (or the
@@ -24,7 +25,8 @@ namespace qaro {
 // -1), ask (the byte values of each request the page is to write to the
 // cube), mac (the advertised address, "AB:12:CD:34:EF:56", or "")}. An
 // empty notification asks what to write on connecting: a GoCube's or a GAN
-// cube's request for its whole state, then for its battery. A GAN cube's
+// cube's request for its whole state, then for its battery; the Giiker's
+// (letter 'h') for its battery. A GAN cube's
 // turns are those since the count given, at most its last seven; when more
 // were lost, ask holds the request for its state. A cube is held with the
 // entered cube's centres where the page asks for them, so each face the

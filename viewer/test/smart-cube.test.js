@@ -419,3 +419,25 @@ test("a GoCube is asked its whole state where a sub-step ends, and a state that 
     'Puteți rezolva de la starea lui reală.');
   assert.equal(await page.isVisible('#cub-rezolva-real'), true);
 });
+
+test("a Giiker is asked its battery on its side service and tells it there", async (t) => {
+  const address = '09:09:09:09:09:19';
+  const side = { service: '0000aaaa-0000-1000-8000-00805f9b34fb', notify: '0000aaab-0000-1000-8000-00805f9b34fb',
+    write: '0000aaac-0000-1000-8000-00805f9b34fb' };
+  const cube = await addCube(bluetooth, { address, name: 'GiC19', services: [
+    { uuid: GIIKER.service, characteristics: [{ uuid: GIIKER.notify, notify: true, read: true }] },
+    { uuid: side.service, characteristics: [{ uuid: side.notify, notify: true }, { uuid: side.write, write: true }] },
+  ] });
+  cube.reads[GIIKER.notify] = [...smart.giikerPacket(ENTERED, SOLVED, 'U', 1)];
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  assert.deepEqual(await writesOf(cube, 1), [{ uuid: side.write, bytes: [0xb5] }]);
+  await page.waitForFunction(() => document.getElementById('cub-stare').textContent === 'Conectat la GiC19.');
+  await page.evaluate((uuid) => window.feedCube([0xb5, 64], uuid), side.notify);
+  assert.equal(await page.textContent('#cub-stare'), 'Conectat la GiC19. Baterie: 64%.');
+  // Its turns still come on the cube's own characteristic.
+  const move = await asked(page);
+  await feed(page, smart.giikerPacket(net.applyMove(ENTERED, move), SOLVED, move[0], move.endsWith("'") ? 3 : 1));
+  assert.equal((await cubeInfo(page)).index, 1);
+});
