@@ -1,7 +1,7 @@
 // The Giiker decoder judged through the page's answer against the tests' own
 // packets: every face and amount, states from random turns in both the plain
 // and the scrambled form, two scrambled packets of a solved cube as
-// published, a cube held another way up, packets that are cut short or hold
+// published, the bytes after one turn worked out by hand, a cube held another way up, packets that are cut short or hold
 // no cube, and the battery it tells when asked.
 #include <gtest/gtest.h>
 
@@ -99,6 +99,19 @@ TEST(GiikerTest, PublishedScrambledPacketsOfASolvedCubeReadAsSolved) {
     const test::JsonValue answer = GiikerAnswer(test::SolvedNet(test::kStandardColours), packet);
     EXPECT_EQ(answer["net"].text, test::ToFileBytes(test::SolvedNet(test::kStandardColours)));
   }
+}
+
+TEST(GiikerTest, TheBytesAfterOneTurnAreReadAsThatTurnsCube) {
+  // After R from solved, worked out by hand from the published form: the
+  // four corners moved each show a twist of 1, however their slots count,
+  // and no edge is flipped.
+  const char* hex = "51346278113311331534a27896bc000051434143";
+  std::string packet;
+  for (int n = 0; n < 20; ++n) packet.push_back(static_cast<char>(std::stoi(std::string(hex + 2 * n, 2), nullptr, 16)));
+  const test::JsonValue answer = GiikerAnswer(test::SolvedNet(test::kStandardColours), packet);
+  EXPECT_EQ(Turns(answer), "R1/R3");
+  EXPECT_EQ(answer["net"].text, test::ToFileBytes(After("R")));
+  EXPECT_EQ(test::GiikerPacket(After("R"), {Face::kR, 1}), packet);
 }
 
 TEST(GiikerTest, ACubeHeldAnotherWayNamesTheEnteredCubesFaces) {

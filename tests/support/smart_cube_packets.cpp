@@ -17,6 +17,13 @@ constexpr std::array<int, 12> kEdgeOf = {EdgeSlot::kDF, EdgeSlot::kFR, EdgeSlot:
                                          EdgeSlot::kDR, EdgeSlot::kUR, EdgeSlot::kUL, EdgeSlot::kDL,
                                          EdgeSlot::kDB, EdgeSlot::kBR, EdgeSlot::kUB, EdgeSlot::kBL};
 
+// Going clockwise round Giiker's corner slot n from its F or B facet, the
+// steps to its U or D facet: FRD FUR FLU FDL BDR BRU BUL BLD.
+constexpr std::array<int, 8> kUpDownSteps = {2, 1, 2, 1, 1, 2, 1, 2};
+// Giiker's edge slots whose flip refers to an F or B sticker where the test
+// model refers to a U or D one: DF UF DB UB.
+constexpr std::array<int, 12> kFrontBackRefers = {1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0};
+
 template <std::size_t N>
 int GiikerNumber(const std::array<int, N>& of, int model_slot) {
   for (std::size_t n = 0; n < N; ++n) {
@@ -48,13 +55,21 @@ std::string GiikerPacket(const Net& net, GiikerTurn last, std::optional<std::pai
   if (!cubies) throw std::invalid_argument("not a cube");
   std::array<int, 40> nibbles{};
   for (int n = 0; n < 8; ++n) {
-    nibbles[n] = GiikerNumber(kCornerOf, cubies->corner_piece[kCornerOf[n]]);
-    const int twist = cubies->corner_twist[kCornerOf[n]];
-    nibbles[8 + n] = twist == 0 ? 3 : twist;
+    const int piece = GiikerNumber(kCornerOf, cubies->corner_piece[kCornerOf[n]]) - 1;
+    nibbles[n] = piece + 1;
+    // The test model turns the piece's U or D sticker clockwise from the
+    // slot's; Giiker tells where its F or B sticker is, from the slot's F or
+    // B facet, counting the way that meets the U or D facet first.
+    const int clockwise = (cubies->corner_twist[kCornerOf[n]] - kUpDownSteps[piece] + kUpDownSteps[n] + 3) % 3;
+    const int told = kUpDownSteps[n] == 1 ? clockwise : (3 - clockwise) % 3;
+    nibbles[8 + n] = told == 0 ? 3 : told;
   }
   for (int n = 0; n < 12; ++n) {
-    nibbles[16 + n] = GiikerNumber(kEdgeOf, cubies->edge_piece[kEdgeOf[n]]);
-    if (cubies->edge_flip[kEdgeOf[n]] != 0) nibbles[28 + n / 4] |= 8 >> (n % 4);
+    const int piece = GiikerNumber(kEdgeOf, cubies->edge_piece[kEdgeOf[n]]) - 1;
+    nibbles[16 + n] = piece + 1;
+    if ((cubies->edge_flip[kEdgeOf[n]] ^ kFrontBackRefers[piece] ^ kFrontBackRefers[n]) != 0) {
+      nibbles[28 + n / 4] |= 8 >> (n % 4);
+    }
   }
   // The three turns before the last are the cube's own business: U' U U'.
   const std::array<int, 8> turns = {GiikerFace(last.face), last.amount, 4, 3, 4, 1, 4, 3};

@@ -8,10 +8,11 @@
 
 const net = require('./net.js');
 
-// Giiker's slots in its own order: corners as their faces clockwise from
-// the U or D one, edges with their reference face first.
-const CORNERS = ['DFR', 'URF', 'UFL', 'DLF', 'DRB', 'UBR', 'ULB', 'DBL'];
-const EDGES = ['DF', 'FR', 'UF', 'FL', 'DR', 'UR', 'UL', 'DL', 'DB', 'BR', 'UB', 'BL'];
+// Giiker's slots in its own order, each with the face it counts from
+// first: corners as their faces clockwise from the F or B one, edges with
+// their F or B face first where they have one.
+const CORNERS = ['FRD', 'FUR', 'FLU', 'FDL', 'BDR', 'BRU', 'BUL', 'BLD'];
+const EDGES = ['FD', 'FR', 'FU', 'FL', 'DR', 'UR', 'UL', 'DL', 'BD', 'BR', 'BU', 'BL'];
 const FACES = { B: 1, D: 2, L: 3, U: 4, R: 5, F: 6 };
 const TABLE = [176, 81, 104, 224, 86, 137, 237, 119, 38, 26, 193, 161, 210, 126, 150, 81, 93, 13,
   236, 249, 89, 235, 88, 24, 113, 81, 214, 131, 130, 199, 2, 169, 39, 165, 171, 41];
@@ -46,7 +47,11 @@ function giikerPacket(grid, solved, face, amount, offsets) {
   const edges = pieces(grid, solved, EDGES);
   const nibbles = [];
   corners.forEach((p) => nibbles.push(p.piece));
-  corners.forEach((p) => nibbles.push(p.turn === 0 ? 3 : p.turn));
+  // A twist is counted the way round that meets the U or D facet first.
+  corners.forEach((p, n) => {
+    const told = 'UD'.includes(CORNERS[n][1]) ? p.turn : (3 - p.turn) % 3;
+    nibbles.push(told === 0 ? 3 : told);
+  });
   edges.forEach((p) => nibbles.push(p.piece));
   for (let n = 0; n < 4; n++) {
     let v = 0;
