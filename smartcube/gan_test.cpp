@@ -174,6 +174,35 @@ TEST(GanTest, EveryGenerationsWholeStateAndBatteryAreRead) {
   }
 }
 
+TEST(GanTest, ThePublishedStateAfterFRIsThatCube) {
+  // The pieces after F R as a published description of the protocol lists
+  // them, in the two-phase solver's slots.
+  const int cp[] = {0, 5, 2, 1, 7, 4, 6};
+  const int co[] = {1, 2, 0, 2, 1, 1, 0};
+  const int ep[] = {1, 9, 2, 3, 11, 8, 6, 7, 4, 5, 10};
+  const int eo[] = {1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+  Net after = test::SolvedNet(test::kStandardColours);
+  test::ApplyMoves(after, test::Notation("F R"));
+  for (int generation : {2, 3, 4}) {
+    SCOPED_TRACE(generation);
+    std::string plain(20, '\0');
+    int at = 0;
+    auto put = [&](int value, int bits) {
+      for (int b = bits - 1; b >= 0; --b, ++at) {
+        if ((value >> b) & 1) plain[at / 8] = static_cast<char>(plain[at / 8] | (0x80 >> (at % 8)));
+      }
+    };
+    if (generation == 2) put(4, 4), put(0, 8);
+    if (generation == 3) put(0x550211, 24), put(0, 16);
+    if (generation == 4) put(0xED11, 16), put(0, 16);
+    for (int v : cp) put(v, 3);
+    for (int v : co) put(v, 2);
+    for (int v : ep) put(v, 4);
+    for (int v : eo) put(v, 1);
+    EXPECT_EQ(GanAnswer(kMac, 0, test::GanEncrypted(kMac, plain), generation)["net"].text, test::ToFileBytes(after));
+  }
+}
+
 TEST(GanTest, TheNewerGenerationsTellEachTurnWithItsCountAndClock) {
   for (int generation : {3, 4}) {
     SCOPED_TRACE(generation);

@@ -123,6 +123,26 @@ TEST(GoCubeTest, WholeStatesReadBackAsTheCubeStands) {
   EXPECT_EQ(GoCubeAnswer(entered, test::GoCubeState(turned))["net"].text, test::ToFileBytes(expected));
 }
 
+TEST(GoCubeTest, APublishedFaceletStringAfterFRIsThatCube) {
+  // The stickers after F R in the two-phase solver's order, as published,
+  // sent the GoCube's way: faces B F U D R L, each its centre and then its
+  // round of eight from where the cube starts it.
+  const std::string facelets = "UUFUUFLLFUUURRRRRRFFRFFDFFDRRBDDBDDBLLDLLDLLDLBBUBBUBB";
+  const std::string order = "URFDLB";
+  const std::string cube_faces = "BFUDRL";
+  const int round[] = {0, 1, 2, 5, 8, 7, 6, 3};
+  const int start[] = {0, 0, 6, 2, 0, 0};
+  std::string payload;
+  for (int f = 0; f < 6; ++f) {
+    const std::size_t face = order.find(cube_faces[f]) * 9;
+    payload.push_back(static_cast<char>(f));
+    for (int i = 0; i < 8; ++i) payload.push_back(static_cast<char>(cube_faces.find(facelets[face + round[(i + start[f]) % 8]])));
+  }
+  Net after = test::SolvedNet(test::kStandardColours);
+  test::ApplyMoves(after, test::Notation("F R"));
+  EXPECT_EQ(GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeMessage(2, payload))["net"].text, test::ToFileBytes(after));
+}
+
 TEST(GoCubeTest, StatesOfNoCubeAreNoise) {
   const std::string good = test::GoCubeState(test::SolvedNet(test::kStandardColours));
   const std::string payload = good.substr(3, good.size() - 6);
