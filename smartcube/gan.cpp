@@ -12,6 +12,10 @@ constexpr AesBlock kKey = {0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07,
                            0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53};
 constexpr AesBlock kIv = {0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27,
                           0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43};
+constexpr AesBlock kMoYuKey = {0x05, 0x12, 0x02, 0x45, 0x02, 0x01, 0x29, 0x56,
+                               0x12, 0x78, 0x12, 0x76, 0x81, 0x01, 0x08, 0x03};
+constexpr AesBlock kMoYuIv = {0x01, 0x44, 0x28, 0x06, 0x86, 0x21, 0x22, 0x28,
+                              0x51, 0x05, 0x08, 0x31, 0x82, 0x02, 0x21, 0x06};
 constexpr std::size_t kBlock = 16;
 constexpr std::size_t kSecondSize = 20;
 constexpr int kTurnsKept = 7;
@@ -35,9 +39,10 @@ struct Cipher {
   AesBlock iv;
 };
 
-Cipher CipherFor(const MacAddress& mac) {
-  AesBlock key = kKey;
-  AesBlock iv = kIv;
+Cipher CipherFor(GanGeneration generation, const MacAddress& mac) {
+  const bool moyu = generation == GanGeneration::kSecondMoYu;
+  AesBlock key = moyu ? kMoYuKey : kKey;
+  AesBlock iv = moyu ? kMoYuIv : kIv;
   for (int i = 0; i < 6; ++i) {
     key[i] = static_cast<std::uint8_t>((key[i] + mac[5 - i]) % 255);
     iv[i] = static_cast<std::uint8_t>((iv[i] + mac[5 - i]) % 255);
@@ -191,17 +196,15 @@ GanHeard Fourth(Bits& bits) {
 }  // namespace
 
 GanHeard DecodeGan(GanGeneration generation, std::string_view message, const MacAddress& mac) {
-  const std::size_t least = generation == GanGeneration::kSecond ? kSecondSize : kBlock;
-  if (message.size() < least) return {-1, Faulty(Fault::kShort)};
-  if (generation == GanGeneration::kSecond && message.size() > kSecondSize) return {-1, Faulty(Fault::kFrame)};
+  const bool second = generation == GanGeneration::kSecond || generation == GanGeneration::kSecondMoYu;
+  if (message.size() < (second ? kSecondSize : kBlock)) return {-1, Faulty(Fault::kShort)};
+  if (second && message.size() > kSecondSize) return {-1, Faulty(Fault::kFrame)};
   std::vector<std::uint8_t> bytes(message.begin(), message.end());
-  const Cipher cipher = CipherFor(mac);
+  const Cipher cipher = CipherFor(generation, mac);
   if (bytes.size() > kBlock) DecryptAt(bytes, bytes.size() - kBlock, cipher);
   DecryptAt(bytes, 0, cipher);
   Bits bits(std::move(bytes));
-  GanHeard out = generation == GanGeneration::kSecond ? Second(bits)
-                 : generation == GanGeneration::kThird ? Third(bits)
-                                                       : Fourth(bits);
+  GanHeard out = second ? Second(bits) : generation == GanGeneration::kThird ? Third(bits) : Fourth(bits);
   if (bits.Short()) return {-1, Faulty(Fault::kShort)};
   return out;
 }
@@ -210,6 +213,7 @@ std::array<std::string, 2> GanRequests(GanGeneration generation, const MacAddres
   std::array<std::string, 2> requests;
   switch (generation) {
     case GanGeneration::kSecond:
+    case GanGeneration::kSecondMoYu:
       requests = {std::string(1, '\x04'), std::string(1, '\x09')};
       for (std::string& r : requests) r.resize(20, '\0');
       break;
@@ -222,7 +226,7 @@ std::array<std::string, 2> GanRequests(GanGeneration generation, const MacAddres
       for (std::string& r : requests) r.resize(20, '\0');
       break;
   }
-  const Cipher cipher = CipherFor(mac);
+  const Cipher cipher = CipherFor(generation, mac);
   for (std::string& r : requests) {
     EncryptAt(r, 0, cipher);
     if (r.size() > kBlock) EncryptAt(r, r.size() - kBlock, cipher);

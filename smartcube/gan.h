@@ -9,7 +9,9 @@
 //   fourth (GAN12 ui Maglev, GAN14 ui FreePlay): service
 //     00000010-0000-fff7-fff6-fff5fff4fff0, notifying 0000fff6-…, requests
 //     to 0000fff5-… (both of the Bluetooth base).
-// All three encrypt both ways with AES-128 whose key and IV are fixed tables
+// The MoYu AI 2023 (named AiCube…) speaks the second generation's form with
+// a key and IV of its own.
+// All encrypt both ways with AES-128 whose key and IV are fixed tables
 // with the cube's MAC address added to their first six bytes (the address's
 // last byte to the first, modulo 255): a message of more than 16 bytes has
 // its last 16 decrypted first, then its first 16, each block undone with the
@@ -62,7 +64,7 @@ namespace qaro::smart {
 
 using MacAddress = std::array<std::uint8_t, 6>;
 
-enum class GanGeneration : std::uint8_t { kSecond, kThird, kFourth };
+enum class GanGeneration : std::uint8_t { kSecond, kThird, kFourth, kSecondMoYu };
 
 // What one message says, with its turn count (modulo 256) where it tells
 // one: the turns come newest first, at most the seven a second-generation

@@ -264,6 +264,18 @@ TEST(GanTest, NewerMessagesCutShortAreRefused) {
   EXPECT_EQ(GanAnswer(kMac, 2, state, 3)["fault"].text, "scurt");
 }
 
+TEST(GanTest, TheMoYuAi2023IsReadWithItsOwnKey) {
+  const std::string packet = test::GanPacket(kMac, 2, 5, History("F' U R R U' B L"), true);
+  const std::string net = test::ToFileBytes(test::SolvedNet(test::kStandardColours));
+  const test::JsonValue moyu = test::ReadJson(SmartCubeAnswer("m" + net + kMac + Since(4) + packet)).value();
+  EXPECT_EQ(Turns(moyu), "F3/F1@137");
+  EXPECT_NE(Turns(GanAnswer(kMac, 4, packet)), "F3/F1@137");
+  // Its requests are the second generation's, under its key.
+  const test::JsonValue ask = test::ReadJson(SmartCubeAnswer("m" + net + kMac + Since(-1))).value();
+  ASSERT_EQ(ask["ask"].items.size(), 2u);
+  EXPECT_EQ(Bytes(ask["ask"][0]), test::GanEncrypted(kMac, kRequests[0].state, true));
+}
+
 TEST(GanTest, TheAddressIsReadFromTheAdvertisedManufacturerData) {
   const std::string net = test::ToFileBytes(test::SolvedNet(test::kStandardColours));
   const std::pair<std::string, const char*> cases[] = {

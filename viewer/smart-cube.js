@@ -14,7 +14,10 @@
 
   function uuid(short) { return '0000' + short + '-0000-1000-8000-00805f9b34fb'; }
   var UART = '6e40000X-b5a3-f393-e0a9-e50e24dcca9e';
-  var GAN_NAMES = ['GAN', 'MG', 'AiCube'];
+  // The MoYu AI 2023 speaks the GAN second generation's form under a key of
+  // its own, and is known by its name.
+  var MOYU_NAME = 'AiCube';
+  var GAN_NAMES = ['GAN', 'MG', MOYU_NAME];
   var GAN_THIRD = '8653000X-43e6-47b7-9cb0-5fc21d4ae340';
   // Each make: its letter for the core, the names it advertises, its
   // service, the characteristic that notifies and the one that takes
@@ -220,14 +223,14 @@
     // its address first), each write after the one before.
     function askCube() {
       if (!link.writer || (link.make.mac && !link.mac)) return link.writing;
-      return write(core.smartCube(link.make.make, tutor.net(), context()).ask);
+      return write(core.smartCube(letter(), tutor.net(), context()).ask);
     }
 
     // Where a sub-step ends, a cube that tells its state when asked is asked,
     // so that its state is checked there.
     function askState() {
       if (!link.writer || (link.make.mac && !link.mac)) return;
-      write(core.smartCube(link.make.make, tutor.net(), context()).ask.slice(0, 1));
+      write(core.smartCube(letter(), tutor.net(), context()).ask.slice(0, 1));
     }
 
     function write(requests, to) {
@@ -237,6 +240,12 @@
           .catch(function () {});
       });
       return link.writing;
+    }
+
+    // The core's letter for the cube linked.
+    function letter() {
+      var name = link.device.name || '';
+      return link.make.make === 'n' && name.indexOf(MOYU_NAME) === 0 ? 'm' : link.make.make;
     }
 
     // What a GAN cube's packets are read with: its address and the turn
@@ -348,7 +357,7 @@
     function heard(value, read) {
       var bytes = bytesOf(value);
       if (link.make.mac && (!link.mac || !el.mac.hidden)) return;
-      var answer = core.smartCube(link.make.make, tutor.net(), context() + bytes);
+      var answer = core.smartCube(letter(), tutor.net(), context() + bytes);
       if (!answer.ok) {
         if (answer.fault === 'adresa') {
           say(texts['mac-gresit']);

@@ -163,8 +163,12 @@ struct GanKey {
                                      0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43};
 };
 
-GanKey KeyFor(const std::string& mac) {
-  GanKey k;
+// The MoYu AI 2023's own tables.
+constexpr GanKey kMoYu = {{0x05, 0x12, 0x02, 0x45, 0x02, 0x01, 0x29, 0x56, 0x12, 0x78, 0x12, 0x76, 0x81, 0x01, 0x08, 0x03},
+                          {0x01, 0x44, 0x28, 0x06, 0x86, 0x21, 0x22, 0x28, 0x51, 0x05, 0x08, 0x31, 0x82, 0x02, 0x21, 0x06}};
+
+GanKey KeyFor(const std::string& mac, bool moyu) {
+  GanKey k = moyu ? kMoYu : GanKey{};
   for (int i = 0; i < 6; ++i) {
     const int byte = std::stoi(mac.substr(3 * (5 - i), 2), nullptr, 16);
     k.key[i] = static_cast<std::uint8_t>((k.key[i] + byte) % 255);
@@ -218,8 +222,8 @@ int OneHotFace(Face face) {
 
 }  // namespace
 
-std::string GanEncrypted(const std::string& mac, const std::string& plain) {
-  const GanKey k = KeyFor(mac);
+std::string GanEncrypted(const std::string& mac, const std::string& plain, bool moyu) {
+  const GanKey k = KeyFor(mac, moyu);
   std::string bytes = plain;
   auto encrypt_at = [&](std::size_t from) {
     std::array<std::uint8_t, 16> block{};
@@ -297,7 +301,7 @@ std::string GanTurnMessage(int generation, const std::string& mac, int count, Mo
   return GanEncrypted(mac, out.bytes());
 }
 
-std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns) {
+std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns, bool moyu) {
   BitWriter out(20);
   out.Put(type, 4);
   if (!turns.empty()) {
@@ -306,7 +310,7 @@ std::string GanPacket(const std::string& mac, int type, int count, const std::ve
     for (const GanTurn& turn : turns) out.Put(static_cast<int>(faces.find(FaceLetter(turn.move.face))) * 2 + (turn.move.inverse ? 1 : 0), 5);
     for (const GanTurn& turn : turns) out.Put(turn.time_ms, 16);
   }
-  return GanEncrypted(mac, out.bytes());
+  return GanEncrypted(mac, out.bytes(), moyu);
 }
 
 }  // namespace qaro::test

@@ -37,17 +37,18 @@ std::string GoCubeState(const Net& net);
 
 // A GAN cube's 20 bytes for its address (as "AB:12:CD:34:EF:56"): a turn
 // message with the turn count and the last seven turns, newest first, each
-// with its time; or (turns empty) a message of type with nothing in it.
+// with its time; or (turns empty) a message of type with nothing in it. With
+// moyu, as the MoYu AI 2023 sends it, under its own key.
 struct GanTurn {
   Move move;
   int time_ms;
 };
-std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns);
+std::string GanPacket(const std::string& mac, int type, int count, const std::vector<GanTurn>& turns, bool moyu = false);
 
 // What a GAN cube of generation 2, 3 or 4 with this address makes of plain
 // (16 bytes or more) when it encrypts it; the page's requests are
 // encrypted so too.
-std::string GanEncrypted(const std::string& mac, const std::string& plain);
+std::string GanEncrypted(const std::string& mac, const std::string& plain, bool moyu = false);
 
 // What a GAN cube of generation 2, 3 or 4 sends: its whole state standing
 // as net (white up, green in front) with its turn count, its battery, or

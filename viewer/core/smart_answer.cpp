@@ -112,6 +112,7 @@ struct Heard {
 std::optional<smart::GanGeneration> GanMake(char make) {
   switch (make) {
     case 'n': return smart::GanGeneration::kSecond;
+    case 'm': return smart::GanGeneration::kSecondMoYu;
     case '3': return smart::GanGeneration::kThird;
     case '4': return smart::GanGeneration::kFourth;
     default: return std::nullopt;

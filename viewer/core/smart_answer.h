@@ -12,8 +12,9 @@ namespace qaro {
 
 // The bytes of a notification's answer: the make's letter ('g' Giiker, 'h'
 // the Giiker's answers to requests, 'c' GoCube, 'n' '3' '4' GAN of the
-// second, third and fourth generations, or 'a' for the manufacturer data a
-// GAN cube advertised), the entered net as
+// second, third and fourth generations, 'm' the MoYu AI 2023 in the second's
+// form, or 'a' for the manufacturer data a GAN cube advertised), the entered
+// net as
 // nine CR LF lines, for a GAN cube its MAC address as typed (17 bytes,
 // "AB:12:CD:34:EF:56") and two bytes: 1 and the turn count of the last
 // message heard that told one, or 0 0; then the notification (or the

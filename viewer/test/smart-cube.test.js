@@ -399,6 +399,22 @@ test('a GAN cube that advertises its MAC address is never asked for it', async (
   assert.equal((await cubeInfo(page)).index, 1);
 });
 
+test('a MoYu AI 2023 (AiCube) is asked and read under its own key', async (t) => {
+  const address = '09:09:09:09:09:32';
+  const write = '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4';
+  const cube = await addCube(bluetooth, { address, name: 'AiCube-7', services: [{ uuid: GAN.service,
+    characteristics: [{ uuid: GAN.notify, notify: true }, { uuid: write, write: true }] }] });
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  await page.waitForSelector('#cub-mac-text', { state: 'visible' });
+  await page.fill('#cub-mac-text', MAC);
+  await page.click('#cub-mac-ok');
+  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC, true).map((bytes) => ({ uuid: write, bytes })));
+  await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"], true));
+  assert.equal((await cubeInfo(page)).index, 1);
+});
+
 test("a GoCube is asked its whole state where a sub-step ends, and a state that left the solution is offered a new one", async (t) => {
   const { page, cube } = await goCubePage(t, '09:09:09:09:09:18');
   await feed(page, smart.goCubeState(ENTERED));

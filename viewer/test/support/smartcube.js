@@ -82,6 +82,9 @@ function goCubeTurns(moves) {
 
 const GAN_KEY = [0x01, 0x02, 0x42, 0x28, 0x31, 0x91, 0x16, 0x07, 0x20, 0x05, 0x18, 0x54, 0x42, 0x11, 0x12, 0x53];
 const GAN_IV = [0x11, 0x03, 0x32, 0x28, 0x21, 0x01, 0x76, 0x27, 0x20, 0x95, 0x78, 0x14, 0x32, 0x12, 0x02, 0x43];
+// The MoYu AI 2023's own tables.
+const MOYU_KEY = [0x05, 0x12, 0x02, 0x45, 0x02, 0x01, 0x29, 0x56, 0x12, 0x78, 0x12, 0x76, 0x81, 0x01, 0x08, 0x03];
+const MOYU_IV = [0x01, 0x44, 0x28, 0x06, 0x86, 0x21, 0x22, 0x28, 0x51, 0x05, 0x08, 0x31, 0x82, 0x02, 0x21, 0x06];
 
 // A GoCube's whole state (type 2) for grid: each face in the cube's order,
 // its centre first, then its stickers going round clockwise from where the
@@ -101,16 +104,16 @@ function goCubeState(grid) {
 
 // The GAN key and IV for an address ("AB:12:CD:34:EF:56"): its bytes, last
 // first, added to the tables' first six.
-function ganKey(mac) {
+function ganKey(mac, moyu) {
   const address = mac.split(':').map((h) => parseInt(h, 16)).reverse();
   const salt = (table) => table.map((b, i) => (i < 6 ? (b + address[i]) % 255 : b));
-  return { key: Buffer.from(salt(GAN_KEY)), iv: salt(GAN_IV) };
+  return { key: Buffer.from(salt(moyu ? MOYU_KEY : GAN_KEY)), iv: salt(moyu ? MOYU_IV : GAN_IV) };
 }
 
-// Bytes (16 or more) as a GAN cube encrypts them, by Node's own AES: the
-// first 16, then the last 16.
-function ganEncrypted(mac, plain) {
-  const { key, iv } = ganKey(mac);
+// Bytes (16 or more) as a GAN cube (or, with moyu, the MoYu AI 2023)
+// encrypts them, by Node's own AES: the first 16, then the last 16.
+function ganEncrypted(mac, plain, moyu) {
+  const { key, iv } = ganKey(mac, moyu);
   const bytes = Buffer.from(plain);
   const ats = bytes.length > 16 ? [0, bytes.length - 16] : [0];
   for (const at of ats) {
@@ -134,15 +137,15 @@ function putter(bits) {
 
 // A second-generation GAN cube's 20 bytes for its address: a turn message
 // with count and the last seven moves in standard notation, newest first,
-// each 50 ms after the one before.
-function ganTurns(mac, count, moves) {
+// each 50 ms after the one before; with moyu, as the MoYu AI 2023 sends it.
+function ganTurns(mac, count, moves, moyu) {
   const bits = [];
   const put = putter(bits);
   put(2, 4);
   put(count, 8);
   moves.forEach((m) => put('URFDLB'.indexOf(m[0]) * 2 + (m.endsWith("'") ? 1 : 0), 5));
   moves.forEach(() => put(50, 16));
-  return ganEncrypted(mac, bitsToBytes(bits, 20));
+  return ganEncrypted(mac, bitsToBytes(bits, 20), moyu);
 }
 
 // The solver's slots, which GAN's states number, each with its faces
@@ -187,9 +190,9 @@ function ganTurn(generation, mac, count, move, clock) {
 const GAN_REQUESTS = {
   2: [[0x04], [0x09]], 3: [[0x68, 0x01], [0x68, 0x07]], 4: [[0xdd, 0x04, 0x00, 0xed], [0xdd, 0x04, 0x00, 0xef]],
 };
-function ganRequests(generation, mac) {
+function ganRequests(generation, mac, moyu) {
   const size = generation === 3 ? 16 : 20;
-  return GAN_REQUESTS[generation].map((r) => [...ganEncrypted(mac, [...r, ...new Array(size - r.length).fill(0)])]);
+  return GAN_REQUESTS[generation].map((r) => [...ganEncrypted(mac, [...r, ...new Array(size - r.length).fill(0)], moyu)]);
 }
 
 // A GAN cube's manufacturer data: three bytes of its own, then its address,
