@@ -140,10 +140,7 @@
         return connect(device);
       }).then(function () {
         status(fill(texts.conectat, [link.device.name || '']));
-        if (link.make.mac && !link.mac) {
-          askMac('');
-          watchForMac(link);
-        }
+        if (link.make.mac && !link.mac) askMac('');
       }).catch(function (e) {
         if (e && (e.name === 'NotAllowedError' || e.name === 'SecurityError')) {
           status(texts.refuzat);
@@ -257,7 +254,7 @@
 
     function forget(old) {
       old.device.removeEventListener('gattserverdisconnected', old.dropped);
-      if (old.watch) old.watch.abort();
+      stopWatching(old);
     }
 
     function findService(server, k) {
@@ -282,6 +279,7 @@
       el.mac.hidden = false;
       el['mac-text'].value = shown;
       el['mac-text'].focus();
+      watchForMac(link);
     }
 
     // Where the browser hands the page the cube's advertisements, the
@@ -289,15 +287,15 @@
     // cube may never say it.
     function watchForMac(watched) {
       var device = watched.device;
-      if (typeof device.watchAdvertisements !== 'function' || !root.AbortController) return;
+      if (watched.watch || typeof device.watchAdvertisements !== 'function' || !root.AbortController) return;
       watched.watch = new root.AbortController();
       function seen(e) {
         var mac = '';
         e.manufacturerData.forEach(function (data) {
-          var answer = core.smartCube('a', tutor.net(), core.bytesOf(new Uint8Array(data.buffer, data.byteOffset, data.byteLength)));
+          var answer = core.smartCube('a', tutor.net(), bytesOf(data));
           if (!mac && answer.ok) mac = answer.mac;
         });
-        if (!mac || link !== watched || link.mac) return;
+        if (!mac || link !== watched || el.mac.hidden) return;
         stopWatching(watched);
         el['mac-text'].value = mac;
         useMac();

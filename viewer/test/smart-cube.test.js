@@ -319,14 +319,14 @@ test('a GAN cube is read with the MAC address typed once: a wrong one is said, a
 });
 
 const GAN_NEWER = [
-  { generation: 3, word: 'third', name: 'GANicE2', service: '8653000a-43e6-47b7-9cb0-5fc21d4ae340',
+  { generation: 3, word: 'third', name: 'GANicE2', mended: 'typed', service: '8653000a-43e6-47b7-9cb0-5fc21d4ae340',
     notify: '8653000b-43e6-47b7-9cb0-5fc21d4ae340', write: '8653000c-43e6-47b7-9cb0-5fc21d4ae340' },
-  { generation: 4, word: 'fourth', name: 'GAN12uiM', service: '00000010-0000-fff7-fff6-fff5fff4fff0',
+  { generation: 4, word: 'fourth', name: 'GAN12uiM', mended: 'advertised', service: '00000010-0000-fff7-fff6-fff5fff4fff0',
     notify: '0000fff6-0000-1000-8000-00805f9b34fb', write: '0000fff5-0000-1000-8000-00805f9b34fb' },
 ];
 
 for (const gan of GAN_NEWER) {
-  test(`a GAN cube of the ${gan.word} generation: a wrong MAC is said, the state and battery are asked and read, ` +
+  test(`a GAN cube of the ${gan.word} generation: a wrong MAC is said and then ${gan.mended}, the state and battery are asked and read, ` +
     'turns and slips are followed, a lost turn asks for the state, a dropped link resumes', async (t) => {
     const address = `09:09:09:09:09:2${gan.generation}`;
     const cube = await addCube(bluetooth, { address, name: gan.name, services: [{ uuid: gan.service,
@@ -344,8 +344,13 @@ for (const gan of GAN_NEWER) {
     assert.equal(await page.textContent('#cub-mesaj'), 'Datele cubului nu au niciun sens cu adresa MAC dată: adresa ' +
       'nu este a acestui cub. Verificați-o și introduceți-o din nou.');
     assert.equal((await cubeInfo(page)).index, 0, 'nothing was followed');
-    await page.fill('#cub-mac-text', MAC);
-    await page.click('#cub-mac-ok');
+    if (gan.mended === 'typed') {
+      await page.fill('#cub-mac-text', MAC);
+      await page.click('#cub-mac-ok');
+    } else {
+      await page.evaluate((bytes) => window.advertise(0x0101, bytes), [...smart.ganAdvertised(MAC)]);
+      assert.equal(await page.isHidden('#cub-mac'), true, 'the address the cube advertised is taken');
+    }
     const requests = smart.ganRequests(gan.generation, MAC).map((bytes) => ({ uuid: gan.write, bytes }));
     assert.deepEqual((await writesOf(cube, 4)).slice(2), requests, 'the state and the battery, encrypted for the address');
     // The cube answers: it is the cube entered, and tells its battery.
