@@ -69,6 +69,27 @@ void InverseShiftAndSubstitute(AesBlock& state) {
   state = out;
 }
 
+void SubstituteAndShift(AesBlock& state) {
+  AesBlock out{};
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      out[column * 4 + row] = kBoxes.forward[state[((column + row) % 4) * 4 + row]];
+    }
+  }
+  state = out;
+}
+
+void MixColumns(AesBlock& state) {
+  for (int column = 0; column < 4; ++column) {
+    std::uint8_t* c = &state[column * 4];
+    const std::uint8_t a0 = c[0], a1 = c[1], a2 = c[2], a3 = c[3];
+    c[0] = Multiply(a0, 2) ^ Multiply(a1, 3) ^ a2 ^ a3;
+    c[1] = a0 ^ Multiply(a1, 2) ^ Multiply(a2, 3) ^ a3;
+    c[2] = a0 ^ a1 ^ Multiply(a2, 2) ^ Multiply(a3, 3);
+    c[3] = Multiply(a0, 3) ^ a1 ^ a2 ^ Multiply(a3, 2);
+  }
+}
+
 void InverseMixColumns(AesBlock& state) {
   for (int column = 0; column < 4; ++column) {
     std::uint8_t* c = &state[column * 4];
@@ -82,7 +103,7 @@ void InverseMixColumns(AesBlock& state) {
 
 }  // namespace
 
-Aes128Decryptor::Aes128Decryptor(const AesBlock& key) {
+Aes128::Aes128(const AesBlock& key) {
   round_keys_[0] = key;
   std::uint8_t round_constant = 1;
   for (int round = 1; round <= 10; ++round) {
@@ -100,7 +121,7 @@ Aes128Decryptor::Aes128Decryptor(const AesBlock& key) {
   }
 }
 
-AesBlock Aes128Decryptor::Decrypt(const AesBlock& block) const {
+AesBlock Aes128::Decrypt(const AesBlock& block) const {
   AesBlock state = block;
   AddRoundKey(state, round_keys_[10]);
   for (int round = 9; round >= 1; --round) {
@@ -110,6 +131,19 @@ AesBlock Aes128Decryptor::Decrypt(const AesBlock& block) const {
   }
   InverseShiftAndSubstitute(state);
   AddRoundKey(state, round_keys_[0]);
+  return state;
+}
+
+AesBlock Aes128::Encrypt(const AesBlock& block) const {
+  AesBlock state = block;
+  AddRoundKey(state, round_keys_[0]);
+  for (int round = 1; round <= 9; ++round) {
+    SubstituteAndShift(state);
+    MixColumns(state);
+    AddRoundKey(state, round_keys_[round]);
+  }
+  SubstituteAndShift(state);
+  AddRoundKey(state, round_keys_[10]);
   return state;
 }
 

@@ -1,4 +1,4 @@
-// AES-128 decryption against the worked examples of FIPS-197 (appendix B
+// AES-128 both ways against the worked examples of FIPS-197 (appendix B
 // and appendix C.1), and against the tests' own encryption of many blocks.
 #include "smartcube/aes128.h"
 
@@ -30,19 +30,21 @@ TEST(Aes128Test, TheStandardsExamplesDecrypt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(Aes128Decryptor(Hex(c.key)).Decrypt(Hex(c.cipher)), Hex(c.plain));
+    EXPECT_EQ(Aes128(Hex(c.key)).Decrypt(Hex(c.cipher)), Hex(c.plain));
+    EXPECT_EQ(Aes128(Hex(c.key)).Encrypt(Hex(c.plain)), Hex(c.cipher));
     EXPECT_EQ(test::Aes128Encrypt(Hex(c.key), Hex(c.plain)), Hex(c.cipher));
   }
 }
 
-TEST(Aes128Test, DecryptionUndoesEncryption) {
+TEST(Aes128Test, BothWaysAgreeWithTheTestsOwnEncryption) {
   std::mt19937 random(197);
   for (int round = 0; round < 200; ++round) {
     AesBlock key{};
     AesBlock plain{};
     for (auto& b : key) b = static_cast<std::uint8_t>(random());
     for (auto& b : plain) b = static_cast<std::uint8_t>(random());
-    EXPECT_EQ(Aes128Decryptor(key).Decrypt(test::Aes128Encrypt(key, plain)), plain);
+    EXPECT_EQ(Aes128(key).Decrypt(test::Aes128Encrypt(key, plain)), plain);
+    EXPECT_EQ(Aes128(key).Encrypt(plain), test::Aes128Encrypt(key, plain));
   }
 }
 

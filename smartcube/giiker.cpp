@@ -17,6 +17,15 @@ constexpr SlotPlaces kGiikerSlots = {
      PositionNamed("UB"), PositionNamed("LB")},
 };
 
+// Giiker counts a corner's twist from the F or B facet of its slot, going
+// the way round that meets the slot's U or D facet first: here, for each
+// slot, how many steps clockwise (as seen from outside) that U or D facet is
+// from the F or B one. An edge's flip bit refers to its F or B sticker where
+// it has one: here, the slots (UF DF UB DB) where that is not the U or D
+// sticker that pieces.h refers to.
+constexpr std::array<int, 8> kUpDownAfter = {2, 1, 2, 1, 1, 2, 1, 2};
+constexpr std::array<int, 12> kFrontBackEdge = {1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0};
+
 // The faces of turn nibbles 1 to 6.
 constexpr std::array<Face, 6> kTurnFaces = {Face::kB, Face::kD, Face::kL, Face::kU, Face::kR, Face::kF};
 
@@ -50,11 +59,20 @@ CubeEvent DecodeGiiker(std::string_view packet) {
   SlotState slots;
   for (int i = 0; i < 8; ++i) {
     slots.corner[i] = nibble(i) - 1;
-    slots.twist[i] = nibble(8 + i) >= 1 && nibble(8 + i) <= 3 ? nibble(8 + i) % 3 : -1;
+    const int piece = slots.corner[i];
+    const int counted = nibble(8 + i);
+    slots.twist[i] = -1;
+    if (piece < 0 || piece >= 8 || counted < 1 || counted > 3) continue;
+    // Where the piece's F or B sticker is, clockwise from the slot's F or B
+    // facet; its U or D sticker follows that one as it follows on its home.
+    const int front_back = kUpDownAfter[i] == 1 ? counted % 3 : (3 - counted % 3) % 3;
+    slots.twist[i] = (kUpDownAfter[piece] + front_back - kUpDownAfter[i] + 3) % 3;
   }
   for (int i = 0; i < 12; ++i) {
     slots.edge[i] = nibble(16 + i) - 1;
-    slots.flip[i] = (nibble(28 + i / 4) >> (3 - i % 4)) & 1;
+    const int piece = slots.edge[i];
+    const int bit = (nibble(28 + i / 4) >> (3 - i % 4)) & 1;
+    slots.flip[i] = piece < 0 || piece >= 12 ? -1 : bit ^ kFrontBackEdge[piece] ^ kFrontBackEdge[i];
   }
   CubeEvent event;
   event.state = CubeFromSlots(kGiikerSlots, slots);
@@ -62,6 +80,16 @@ CubeEvent DecodeGiiker(std::string_view packet) {
   const int amount = nibble(33);
   if (!event.state || face < 1 || face > 6 || amount < 1 || amount > 3) return Faulty(Fault::kNoise);
   event.turns.push_back({kTurnFaces[face - 1], amount == 3 ? -1 : amount, -1});
+  return event;
+}
+
+CubeEvent DecodeGiikerAnswer(std::string_view answer) {
+  if (answer.empty() || answer[0] != kGiikerBatteryRequest[0]) return {};
+  if (answer.size() < 2) return Faulty(Fault::kShort);
+  const int level = static_cast<std::uint8_t>(answer[1]);
+  if (level > 100) return Faulty(Fault::kNoise);
+  CubeEvent event;
+  event.battery = level;
   return event;
 }
 

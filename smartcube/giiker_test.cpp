@@ -1,8 +1,8 @@
 // The Giiker decoder judged through the page's answer against the tests' own
 // packets: every face and amount, states from random turns in both the plain
 // and the scrambled form, two scrambled packets of a solved cube as
-// published, a cube held another way up, and packets that are cut short or
-// hold no cube.
+// published, the bytes after one turn worked out by hand, a cube held another way up, packets that are cut short or hold
+// no cube, and the battery it tells when asked.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -101,6 +101,19 @@ TEST(GiikerTest, PublishedScrambledPacketsOfASolvedCubeReadAsSolved) {
   }
 }
 
+TEST(GiikerTest, TheBytesAfterOneTurnAreReadAsThatTurnsCube) {
+  // After R from solved, worked out by hand from the published form: the
+  // four corners moved each show a twist of 1, however their slots count,
+  // and no edge is flipped.
+  const char* hex = "51346278113311331534a27896bc000051434143";
+  std::string packet;
+  for (int n = 0; n < 20; ++n) packet.push_back(static_cast<char>(std::stoi(std::string(hex + 2 * n, 2), nullptr, 16)));
+  const test::JsonValue answer = GiikerAnswer(test::SolvedNet(test::kStandardColours), packet);
+  EXPECT_EQ(Turns(answer), "R1/R3");
+  EXPECT_EQ(answer["net"].text, test::ToFileBytes(After("R")));
+  EXPECT_EQ(test::GiikerPacket(After("R"), {Face::kR, 1}), packet);
+}
+
 TEST(GiikerTest, ACubeHeldAnotherWayNamesTheEnteredCubesFaces) {
   // Entered with yellow up and red in front: the cube's own R (red) is F.
   const Net entered = After("x2 y");
@@ -154,6 +167,33 @@ TEST(GiikerTest, PacketsOfNoCubeAreRefusedWithTheirFault) {
     EXPECT_EQ(answer["fault"].text, fault);
     EXPECT_EQ(answer["turns"].items.size(), 0u);
     EXPECT_EQ(answer["net"].text, "");
+  }
+}
+
+TEST(GiikerTest, TheBatteryIsAskedAndToldApart) {
+  const std::string net = test::ToFileBytes(test::SolvedNet(test::kStandardColours));
+  auto answer = [&](const std::string& bytes) { return test::ReadJson(SmartCubeAnswer("h" + net + bytes)).value(); };
+  const test::JsonValue ask = answer("");
+  ASSERT_EQ(ask["ask"].items.size(), 1u);
+  ASSERT_EQ(ask["ask"][0].items.size(), 1u);
+  EXPECT_EQ(ask["ask"][0][0].number, 0xB5);
+  struct Case {
+    std::string bytes;
+    bool ok;
+    const char* fault;
+    int battery;
+  };
+  const Case cases[] = {
+      {"\xB5\x39", true, "", 57},          {std::string("\xB5\x00", 2), true, "", 0}, {"\xB5\x64\x00", true, "", 100},
+      {"\xB5\x65", false, "zgomot", -1},   {"\xB5", false, "scurt", -1},            {"\xB7\x03", true, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.battery);
+    const test::JsonValue told = answer(c.bytes);
+    EXPECT_EQ(told["ok"].boolean, c.ok);
+    EXPECT_EQ(told["fault"].text, c.fault);
+    EXPECT_EQ(told["battery"].number, c.battery);
+    EXPECT_EQ(told["turns"].items.size(), 0u);
   }
 }
 

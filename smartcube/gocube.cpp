@@ -2,12 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "smartcube/pieces.h"
 
 namespace qaro::smart {
 namespace {
 
 constexpr std::uint8_t kPrefix = 0x2A;
 constexpr std::uint8_t kRotationsType = 0x01;
+constexpr std::uint8_t kStateType = 0x02;
 constexpr std::uint8_t kBatteryType = 0x05;
 // Prefix, length, type, checksum and the two closing bytes.
 constexpr std::size_t kFraming = 6;
@@ -15,6 +20,26 @@ constexpr std::size_t kFraming = 6;
 constexpr std::array<Face, 6> kCodeFaces = {Face::kB, Face::kF, Face::kU, Face::kD, Face::kR, Face::kL};
 
 std::uint8_t Byte(std::string_view bytes, std::size_t n) { return static_cast<std::uint8_t>(bytes[n]); }
+
+// The two-phase solver's sticker numbers of a face going round clockwise
+// from its top left, and where each of the cube's faces starts that round.
+constexpr std::array<int, 8> kRound = {0, 1, 2, 5, 8, 7, 6, 3};
+constexpr std::array<int, 6> kRoundStart = {0, 0, 6, 2, 0, 0};
+
+std::optional<CubeState> State(std::string_view payload) {
+  if (payload.size() < 54) return std::nullopt;
+  std::string facelets(54, ' ');
+  for (std::size_t f = 0; f < kCodeFaces.size(); ++f) {
+    const std::size_t face = static_cast<std::size_t>(kCodeFaces[f]) * 9;
+    auto colour = [&](std::size_t n) {
+      const std::uint8_t code = Byte(payload, f * 9 + n);
+      return code < kCodeFaces.size() ? kFaceLetters[static_cast<int>(kCodeFaces[code])] : '?';
+    };
+    facelets[face + 4] = colour(0);
+    for (std::size_t i = 0; i < kRound.size(); ++i) facelets[face + kRound[(i + kRoundStart[f]) % 8]] = colour(i + 1);
+  }
+  return CubeFromFacelets(facelets);
+}
 
 }  // namespace
 
@@ -40,6 +65,10 @@ CubeEvent DecodeGoCube(std::string_view message) {
         if (code >= 2 * kCodeFaces.size()) return Faulty(Fault::kNoise);
         event.turns.push_back({kCodeFaces[code / 2], code % 2 == 0 ? 1 : -1, -1});
       }
+      break;
+    case kStateType:
+      event.state = State(payload);
+      if (!event.state) return Faulty(Fault::kNoise);
       break;
     case kBatteryType:
       if (payload.size() != 1 || Byte(payload, 0) > 100) return Faulty(Fault::kNoise);

@@ -1,9 +1,11 @@
 // The GoCube decoder judged through the page's answer against the tests' own
-// messages: every face and direction, several turns in one message, the
-// battery, a cube held another way up, and messages cut short, framed
-// wrongly, summed wrongly or holding no turn.
+// messages: every face and direction, several turns in one message, whole
+// states, the battery, the requests it is sent, a cube held another way up,
+// and messages cut short, framed wrongly, summed wrongly or holding no turn
+// or no cube.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "viewer/core/smart_answer.h"
@@ -94,6 +96,77 @@ TEST(GoCubeTest, MessagesOfNoTurnAreRefusedWithTheirFault) {
   const test::JsonValue other = GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeMessage(3, std::string(9, '\x01')));
   EXPECT_TRUE(other["ok"].boolean);
   EXPECT_EQ(other["turns"].items.size(), 0u);
+}
+
+TEST(GoCubeTest, WholeStatesReadBackAsTheCubeStands) {
+  std::mt19937 random(33);
+  const char* faces = "URFDLB";
+  const Net solved = test::SolvedNet(test::kStandardColours);
+  for (int round = 0; round < 100; ++round) {
+    std::string moves;
+    for (int n = 0; n < 25; ++n) moves += std::string(moves.empty() ? "" : " ") + faces[random() % 6] + (random() % 2 ? "'" : "");
+    Net after = solved;
+    test::ApplyMoves(after, test::Notation(moves));
+    const test::JsonValue answer = GoCubeAnswer(solved, test::GoCubeState(after));
+    EXPECT_TRUE(answer["ok"].boolean) << moves;
+    EXPECT_EQ(answer["net"].text, test::ToFileBytes(after)) << moves;
+    EXPECT_EQ(answer["turns"].items.size(), 0u);
+  }
+  // Held with yellow up and red in front, the same cube is drawn in the
+  // entered net's frame.
+  Net entered = solved;
+  test::ApplyLayerMoves(entered, *test::ParseStandard("x2 y"));
+  Net turned = solved;
+  test::ApplyMoves(turned, test::Notation("R U'"));
+  Net expected = turned;
+  test::ApplyLayerMoves(expected, *test::ParseStandard("x2 y"));
+  EXPECT_EQ(GoCubeAnswer(entered, test::GoCubeState(turned))["net"].text, test::ToFileBytes(expected));
+}
+
+TEST(GoCubeTest, APublishedFaceletStringAfterFRIsThatCube) {
+  // The stickers after F R in the two-phase solver's order, as published,
+  // sent the GoCube's way: faces B F U D R L, each its centre and then its
+  // round of eight from where the cube starts it.
+  const std::string facelets = "UUFUUFLLFUUURRRRRRFFRFFDFFDRRBDDBDDBLLDLLDLLDLBBUBBUBB";
+  const std::string order = "URFDLB";
+  const std::string cube_faces = "BFUDRL";
+  const int round[] = {0, 1, 2, 5, 8, 7, 6, 3};
+  const int start[] = {0, 0, 6, 2, 0, 0};
+  std::string payload;
+  for (int f = 0; f < 6; ++f) {
+    const std::size_t face = order.find(cube_faces[f]) * 9;
+    payload.push_back(static_cast<char>(f));
+    for (int i = 0; i < 8; ++i) payload.push_back(static_cast<char>(cube_faces.find(facelets[face + round[(i + start[f]) % 8]])));
+  }
+  Net after = test::SolvedNet(test::kStandardColours);
+  test::ApplyMoves(after, test::Notation("F R"));
+  EXPECT_EQ(GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeMessage(2, payload))["net"].text, test::ToFileBytes(after));
+}
+
+TEST(GoCubeTest, StatesOfNoCubeAreNoise) {
+  const std::string good = test::GoCubeState(test::SolvedNet(test::kStandardColours));
+  const std::string payload = good.substr(3, good.size() - 6);
+  std::string swapped_centre = payload;
+  std::swap(swapped_centre[0], swapped_centre[9]);
+  std::string ten_blues = payload;
+  ten_blues[10] = 0;
+  std::string no_colour = payload;
+  no_colour[20] = 6;
+  for (const std::string& bad : {swapped_centre, ten_blues, no_colour, payload.substr(0, 53)}) {
+    const test::JsonValue answer = GoCubeAnswer(test::SolvedNet(test::kStandardColours), test::GoCubeMessage(2, bad));
+    EXPECT_FALSE(answer["ok"].boolean);
+    EXPECT_EQ(answer["fault"].text, "zgomot");
+    EXPECT_EQ(answer["net"].text, "");
+  }
+}
+
+TEST(GoCubeTest, AnEmptyMessageAsksForTheStateThenTheBattery) {
+  const test::JsonValue answer = GoCubeAnswer(test::SolvedNet(test::kStandardColours), "");
+  EXPECT_TRUE(answer["ok"].boolean);
+  ASSERT_EQ(answer["ask"].items.size(), 2u);
+  ASSERT_EQ(answer["ask"][0].items.size(), 1u);
+  EXPECT_EQ(answer["ask"][0][0].number, 0x33);
+  EXPECT_EQ(answer["ask"][1][0].number, 0x32);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "net/net.h"
 #include "net/net_maker.h"
 #include "net/net_parser.h"
+#include "smartcube/cube_event.h"
 
 namespace qaro::smart {
 namespace {
@@ -27,6 +28,30 @@ std::array<int, 3> CornerAxes(Position p) {
 std::array<int, 2> EdgeAxes(Position p) {
   if (p.y != 2) return {1, p.x != 2 ? 0 : 2};
   return {2, 0};
+}
+
+// Where sticker i (row i / 3, column i % 3) of face sits: its cubie and the
+// axis of its facet, x for R and L, y for U and D, z for F and B.
+struct Place {
+  Position position;
+  int axis;
+};
+
+Place FaceletPlace(int face, int i) {
+  const auto at = [](int x, int y, int z) {
+    return Position{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(z)};
+  };
+  const int r = i / 3;
+  const int c = i % 3;
+  switch (static_cast<Face>(face)) {
+    case Face::kU: return {at(c + 1, 3, 3 - r), 1};
+    case Face::kR: return {at(3, 3 - r, c + 1), 0};
+    case Face::kF: return {at(c + 1, 3 - r, 1), 2};
+    case Face::kD: return {at(c + 1, 1, r + 1), 1};
+    case Face::kL: return {at(1, 3 - r, 3 - c), 0};
+    case Face::kB: return {at(3 - c, 3 - r, 3), 2};
+  }
+  return {};
 }
 
 template <std::size_t N>
@@ -70,6 +95,28 @@ std::optional<CubeState> CubeFromSlots(const SlotPlaces& places, const SlotState
     const std::array<int, 2> from_axes = EdgeAxes(home);
     const std::array<int, 2> to_axes = EdgeAxes(at);
     for (int j = 0; j < 2; ++j) Facet(cube.at(at), to_axes[(j + state.flip[slot]) % 2]) = Facet(from, from_axes[j]);
+  }
+  return cube;
+}
+
+std::optional<CubeState> CubeFromFacelets(std::string_view facelets) {
+  if (facelets.size() != 54) return std::nullopt;
+  const CubeState& solved = SolvedCube();
+  CubeState cube = solved;
+  std::array<int, 6> count{};
+  for (int face = 0; face < 6; ++face) {
+    for (int i = 0; i < 9; ++i) {
+      const std::size_t colour = kFaceLetters.find(facelets[face * 9 + i]);
+      if (colour == std::string_view::npos || (i == 4 && static_cast<int>(colour) != face)) return std::nullopt;
+      ++count[colour];
+      const Place centre = FaceletPlace(static_cast<int>(colour), 4);
+      const Place here = FaceletPlace(face, i);
+      Cubie home = solved.at(centre.position);
+      Facet(cube.at(here.position), here.axis) = Facet(home, centre.axis);
+    }
+  }
+  for (int n : count) {
+    if (n != 9) return std::nullopt;
   }
   return cube;
 }

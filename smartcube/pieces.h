@@ -1,12 +1,14 @@
-// The whole cube from the form in which smart cubes send it: which piece
-// sits in each numbered slot and how it is turned there. Each make numbers
-// its slots its own way; the slots' places and the rule that turns a piece
-// into its slot are kept here once.
+// The whole cube from the forms in which smart cubes send it: which piece
+// sits in each numbered slot and how it is turned there, or the colour of
+// every sticker. Each make numbers its slots its own way; the slots' places
+// and the rule that turns a piece into its slot are kept here once, and so is
+// where each sticker of the two-phase solver's facelet order sits.
 #ifndef QARO_SMARTCUBE_PIECES_H_
 #define QARO_SMARTCUBE_PIECES_H_
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "cube/cube.h"
 
@@ -35,6 +37,13 @@ struct SlotState {
 // nullopt when the pieces are not each in one slot or a twist or flip is out
 // of range: no cube sends that.
 std::optional<CubeState> CubeFromSlots(const SlotPlaces& places, const SlotState& state);
+
+// The cube from its 54 stickers in the two-phase solver's order (the faces
+// U R F D L B, each in rows from the top as seen from outside it, U with B
+// at its top, D with F), each named by the face whose centre has its
+// colour; nullopt unless every face has its own centre and nine stickers of
+// each colour.
+std::optional<CubeState> CubeFromFacelets(std::string_view facelets);
 
 }  // namespace qaro::smart
 

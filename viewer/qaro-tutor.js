@@ -3892,25 +3892,44 @@
 // Bluetooth, else one line that points to tapping), the chooser after the
 // person's tap, the cube's name and battery, the Romanian word for a cube
 // not found, a refused permission and a dropped link, reconnecting by itself
-// at the same move, and the follower's answers shown at once: the move
-// advanced, a slip with its mend and the cube's real state, a cube that is
-// not the one entered, a state that left the solution. Every byte is read
-// by the core; this script only carries them.
+// at the same move, a GAN cube's MAC address from its advertisements or
+// typed once, the requests the core says to write, and the follower's
+// answers shown at once: the move advanced, a slip with its mend and the
+// cube's real state, a cube that is not the one entered, a state that left
+// the solution. Every byte is read and made by the core; this script only
+// carries them.
 (function (root) {
   'use strict';
 
   function uuid(short) { return '0000' + short + '-0000-1000-8000-00805f9b34fb'; }
   var UART = '6e40000X-b5a3-f393-e0a9-e50e24dcca9e';
+  // The MoYu AI 2023 speaks the GAN second generation's form under a key of
+  // its own, and is known by its name.
+  var MOYU_NAME = 'AiCube';
+  var GAN_NAMES = ['GAN', 'MG', MOYU_NAME];
+  var GAN_THIRD = '8653000X-43e6-47b7-9cb0-5fc21d4ae340';
   // Each make: its letter for the core, the names it advertises, its
-  // service and the characteristic that notifies; a whole-state cube is read
-  // once on connecting, a cube that answers requests is asked its battery.
+  // service, the characteristic that notifies and the one that takes
+  // requests (the core says what to write there on connecting); a
+  // whole-state cube is read once on connecting; a GAN cube's packets are
+  // read with its MAC address; the Giiker tells its battery on a side
+  // service of its own, when asked there.
   var MAKES = [
-    { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true },
+    { make: 'g', prefixes: ['Gi', 'Mi Smart'], service: uuid('aadb'), notify: uuid('aadc'), read: true,
+      side: { make: 'h', service: uuid('aaaa'), notify: uuid('aaab'), write: uuid('aaac') } },
     { make: 'c', prefixes: ['GoCube', 'Rubik'], service: UART.replace('X', '1'), notify: UART.replace('X', '3'),
-      write: UART.replace('X', '2'), ask: [0x32] },
-    { make: 'n', prefixes: ['GAN', 'MG', 'AiCube'], service: '6e400001-b5a3-f393-e0a9-e50e24dc4179',
-      notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4', mac: true }
+      write: UART.replace('X', '2') },
+    { make: 'n', prefixes: GAN_NAMES, service: '6e400001-b5a3-f393-e0a9-e50e24dc4179',
+      notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4', write: '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4', mac: true },
+    { make: '3', prefixes: [], service: GAN_THIRD.replace('X', 'a'), notify: GAN_THIRD.replace('X', 'b'),
+      write: GAN_THIRD.replace('X', 'c'), mac: true },
+    { make: '4', prefixes: [], service: '00000010-0000-fff7-fff6-fff5fff4fff0', notify: uuid('fff6'),
+      write: uuid('fff5'), mac: true }
   ];
+  // The company ids under which GAN cubes advertise their address: any
+  // high byte, low byte 0x01.
+  var GAN_COMPANIES = [];
+  for (var c = 0; c < 256; c++) GAN_COMPANIES.push(c * 256 + 1);
   // Where a cube's MAC address is kept, by the browser's id of the device.
   var MAC_KEY = 'qaro-mac:';
   // Noisy packets, with no turn message among them, that mean a wrong address.
@@ -3996,19 +4015,21 @@
       });
       root.navigator.bluetooth.requestDevice({
         filters: filters,
-        optionalServices: MAKES.map(function (m) { return m.service; })
+        optionalServices: MAKES.map(function (m) { return m.service; }).concat(MAKES.filter(function (m) {
+          return m.side;
+        }).map(function (m) { return m.side.service; })),
+        optionalManufacturerData: GAN_COMPANIES
       }).then(function (device) {
-        if (link) link.device.removeEventListener('gattserverdisconnected', link.dropped);
-        link = { device: device, make: null, dropped: function () { dropped(device); }, mac: null, count: -1, noise: 0 };
+        if (link) forget(link);
+        link = { device: device, make: null, dropped: function () { dropped(device); }, mac: null, count: -1, noise: 0,
+          writer: null, writing: Promise.resolve(), watch: null };
         device.addEventListener('gattserverdisconnected', link.dropped);
+        var kept = root.localStorage.getItem(MAC_KEY + device.id);
+        if (kept) link.mac = macBytes(kept);
         return connect(device);
       }).then(function () {
         status(fill(texts.conectat, [link.device.name || '']));
-        if (link.make.mac) {
-          var kept = root.localStorage.getItem(MAC_KEY + link.device.id);
-          if (kept) link.mac = macBytes(kept);
-          else askMac('');
-        }
+        if (link.make.mac && !link.mac) askMac('');
       }).catch(function (e) {
         if (e && (e.name === 'NotAllowedError' || e.name === 'SecurityError')) {
           status(texts.refuzat);
@@ -4023,27 +4044,106 @@
 
     // Connects, finds the make by its service and listens to its cube.
     function connect(device) {
-      return device.gatt.connect().then(function (server) {
+      var server = null;
+      return device.gatt.connect().then(function (s) {
+        server = s;
         return findService(server, 0);
       }).then(function (found) {
         link.make = found.make;
-        return found.service.getCharacteristic(found.make.notify).then(function (characteristic) {
-          return characteristic.startNotifications().then(function () {
-            // The tests hand the page a stand-in of this one object, which
-            // they feed with their own packets.
-            var source = root.QaroSmartCubeSeam ? root.QaroSmartCubeSeam(characteristic) : characteristic;
-            source.addEventListener('characteristicvaluechanged', function (e) {
-              if (link && link.device === device) heard(e.target.value, false);
-            });
-            if (found.make.read) return characteristic.readValue().then(function (v) { heard(v, true); });
-          });
-        }).then(function () {
+        return listen(device, found.service.getCharacteristic(found.make.notify), function (characteristic) {
+          if (found.make.read) return characteristic.readValue().then(function (v) { heard(v, true); });
+          return null;
+        }, heard).then(function () {
           if (!found.make.write) return null;
+          // A cube without it is followed all the same, unasked.
           return found.service.getCharacteristic(found.make.write).then(function (c) {
-            return c.writeValue(Uint8Array.from(found.make.ask));
-          });
+            link.writer = c;
+            return askCube();
+          }, function () { link.writer = null; });
+        }).then(function () {
+          return found.make.side ? listenSide(device, server, found.make.side) : null;
         });
       });
+    }
+
+    // Subscribes to a characteristic (found, a promise of it), then does
+    // then(characteristic); each value goes to use.
+    function listen(device, found, then, use) {
+      return found.then(function (characteristic) {
+        return characteristic.startNotifications().then(function () {
+          // The tests hand the page a stand-in of this object, which they
+          // feed with their own packets.
+          var source = root.QaroSmartCubeSeam ? root.QaroSmartCubeSeam(characteristic) : characteristic;
+          source.addEventListener('characteristicvaluechanged', function (e) {
+            if (link && link.device === device) use(e.target.value, false);
+          });
+          return then(characteristic);
+        });
+      });
+    }
+
+    // The side service where a cube answers requests apart from its turns;
+    // a cube without it is followed all the same.
+    function listenSide(device, server, side) {
+      return server.getPrimaryService(side.service).then(function (service) {
+        return listen(device, service.getCharacteristic(side.notify), function () {
+          return service.getCharacteristic(side.write);
+        }, function (value) {
+          showBattery(core.smartCube(side.make, tutor.net(), bytesOf(value)));
+        }).then(function (writer) {
+          return write(core.smartCube(side.make, tutor.net(), '').ask, writer);
+        });
+      }).catch(function () {});
+    }
+
+    function bytesOf(value) {
+      return core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
+    }
+
+    function showBattery(answer) {
+      if (answer.battery < 0) return;
+      status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
+    }
+
+    // What the core says to write on connecting (a GAN cube's requests need
+    // its address first), each write after the one before.
+    function askCube() {
+      if (!link.writer || (link.make.mac && !link.mac)) return link.writing;
+      return write(core.smartCube(letter(), tutor.net(), context()).ask);
+    }
+
+    // Where a sub-step ends, a cube that tells its state when asked is asked,
+    // so that its state is checked there.
+    function askState() {
+      if (!link.writer || (link.make.mac && !link.mac)) return;
+      write(core.smartCube(letter(), tutor.net(), context()).ask.slice(0, 1));
+    }
+
+    function write(requests, to) {
+      var writer = to || link.writer;
+      requests.forEach(function (bytes) {
+        link.writing = link.writing.then(function () { return writer.writeValue(Uint8Array.from(bytes)); })
+          .catch(function () {});
+      });
+      return link.writing;
+    }
+
+    // The core's letter for the cube linked.
+    function letter() {
+      var name = link.device.name || '';
+      return link.make.make === 'n' && name.indexOf(MOYU_NAME) === 0 ? 'm' : link.make.make;
+    }
+
+    // What a GAN cube's packets are read with: its address and the turn
+    // count last heard.
+    function context() {
+      if (!link.make.mac) return '';
+      return link.mac + (link.count < 0 ? '\x00\x00' : '\x01' + String.fromCharCode(link.count));
+    }
+
+    function forget(old) {
+      old.device.removeEventListener('gattserverdisconnected', old.dropped);
+      stopWatching(old);
     }
 
     function findService(server, k) {
@@ -4068,10 +4168,41 @@
       el.mac.hidden = false;
       el['mac-text'].value = shown;
       el['mac-text'].focus();
+      watchForMac(link);
+    }
+
+    // Where the browser hands the page the cube's advertisements, the
+    // address is read from them; the field stays open until then, since the
+    // cube may never say it.
+    function watchForMac(watched) {
+      var device = watched.device;
+      if (watched.watch || typeof device.watchAdvertisements !== 'function' || !root.AbortController) return;
+      watched.watch = new root.AbortController();
+      function seen(e) {
+        var mac = '';
+        e.manufacturerData.forEach(function (data) {
+          var answer = core.smartCube('a', tutor.net(), bytesOf(data));
+          if (!mac && answer.ok) mac = answer.mac;
+        });
+        if (!mac || link !== watched || el.mac.hidden) return;
+        stopWatching(watched);
+        el['mac-text'].value = mac;
+        useMac();
+      }
+      device.addEventListener('advertisementreceived', seen);
+      watched.stopSeen = function () { device.removeEventListener('advertisementreceived', seen); };
+      device.watchAdvertisements({ signal: watched.watch.signal }).catch(function () { stopWatching(watched); });
+    }
+
+    function stopWatching(watched) {
+      if (watched.stopSeen) watched.stopSeen();
+      if (watched.watch) watched.watch.abort();
+      watched.watch = null;
     }
 
     function useMac() {
       if (!link) return;
+      stopWatching(link);
       link.mac = macBytes(el['mac-text'].value);
       link.count = -1;
       link.noise = 0;
@@ -4080,6 +4211,7 @@
       root.localStorage.setItem(MAC_KEY + link.device.id, link.mac.trim());
       el.mac.hidden = true;
       say('');
+      askCube();
     }
 
     // A wrong address turns every packet into noise: said once, and the
@@ -4110,12 +4242,9 @@
     // ---- what the cube says --------------------------------------------------
 
     function heard(value, read) {
-      var bytes = core.bytesOf(new Uint8Array(value.buffer, value.byteOffset, value.byteLength));
-      if (link.make.mac) {
-        if (!link.mac || !el.mac.hidden) return;
-        bytes = link.mac + (link.count < 0 ? '\x00\x00' : '\x01' + String.fromCharCode(link.count)) + bytes;
-      }
-      var answer = core.smartCube(link.make.make, tutor.net(), bytes);
+      var bytes = bytesOf(value);
+      if (link.make.mac && (!link.mac || !el.mac.hidden)) return;
+      var answer = core.smartCube(letter(), tutor.net(), context() + bytes);
       if (!answer.ok) {
         if (answer.fault === 'adresa') {
           say(texts['mac-gresit']);
@@ -4128,9 +4257,8 @@
         link.count = answer.count;
         link.noise = 0;
       }
-      if (answer.battery >= 0) {
-        status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
-      }
+      if (answer.ask.length && link.writer) write(answer.ask);
+      showBattery(answer);
       if (answer.net) {
         lastNet = answer.net;
         el.citeste.hidden = false;
@@ -4165,6 +4293,7 @@
           say('');
           el['rezolva-real'].hidden = true;
           V.jumpTo(result.index);
+          if (followed.ends.indexOf(result.index) >= 0 || result.index === followed.tokens.length) askState();
           break;
         case 'gresit':
           say(fill(texts.gresit, [notation(result.made), result.asked ? notation(result.asked) : '—',

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cube/rotation.h"
 #include "cube/turn.h"
@@ -98,31 +100,77 @@ std::optional<smart::MacAddress> ParseMac(std::string_view text) {
   return mac;
 }
 
-// The decoded notification, and a GAN cube's turn count (-1 for none).
+// The decoded notification, a GAN cube's turn count (-1 for none), what
+// the page is to write to the cube and the address a cube advertised.
 struct Heard {
   CubeEvent event;
   int count = -1;
+  std::vector<std::string> ask = {};
+  std::string mac = {};
 };
 
+std::optional<smart::GanGeneration> GanMake(char make) {
+  switch (make) {
+    case 'n': return smart::GanGeneration::kSecond;
+    case 'm': return smart::GanGeneration::kSecondMoYu;
+    case '3': return smart::GanGeneration::kThird;
+    case '4': return smart::GanGeneration::kFourth;
+    default: return std::nullopt;
+  }
+}
+
+std::string MacText(const smart::MacAddress& mac) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::uint8_t byte : mac) {
+    if (!out.empty()) out.push_back(':');
+    out.push_back(kHex[byte >> 4]);
+    out.push_back(kHex[byte & 0x0F]);
+  }
+  return out;
+}
+
+Heard DecodeGanMake(smart::GanGeneration generation, std::string_view rest) {
+  if (rest.size() < kGanContextBytes) return {smart::Faulty(Fault::kShort)};
+  const std::optional<smart::MacAddress> mac = ParseMac(rest.substr(0, 17));
+  if (!mac) return {smart::Faulty(Fault::kAddress)};
+  const std::string_view message = rest.substr(kGanContextBytes);
+  const std::array<std::string, 2> requests = smart::GanRequests(generation, *mac);
+  if (message.empty()) return {CubeEvent{}, -1, {requests.begin(), requests.end()}};
+  const bool heard = rest[17] != 0;
+  const int last = static_cast<std::uint8_t>(rest[18]);
+  smart::GanHeard said = smart::DecodeGan(generation, message, *mac);
+  if (said.count < 0 || said.event.turns.empty()) return {said.event, said.count};
+  // The turns since the last message heard, oldest first; a message heard
+  // twice adds none, one after a lost one catches up as far as it can, and
+  // where it cannot the cube is asked for its whole state.
+  std::size_t fresh = heard ? static_cast<std::size_t>((said.count - last) & 0xFF) : 1;
+  Heard out{said.event, said.count};
+  if (fresh > out.event.turns.size()) {
+    fresh = out.event.turns.size();
+    out.ask.push_back(requests[0]);
+  }
+  out.event.turns.resize(fresh);
+  std::reverse(out.event.turns.begin(), out.event.turns.end());
+  return out;
+}
+
 Heard Decode(char make, std::string_view rest) {
+  if (const std::optional<smart::GanGeneration> generation = GanMake(make)) return DecodeGanMake(*generation, rest);
   switch (make) {
     case 'g': return {smart::DecodeGiiker(rest)};
-    case 'c': return {smart::DecodeGoCube(rest)};
-    case 'n': {
-      if (rest.size() < kGanContextBytes) return {smart::Faulty(Fault::kShort)};
-      const std::optional<smart::MacAddress> mac = ParseMac(rest.substr(0, 17));
-      if (!mac) return {smart::Faulty(Fault::kAddress)};
-      const bool heard = rest[17] != 0;
-      const int last = static_cast<std::uint8_t>(rest[18]);
-      smart::GanTurns turns = smart::DecodeGan(rest.substr(kGanContextBytes), *mac);
-      if (turns.count < 0) return {turns.event};
-      // The turns since the last message heard, oldest first; a message
-      // heard twice adds none, one after a lost one catches up.
-      std::size_t fresh = heard ? static_cast<std::size_t>((turns.count - last) & 0xFF) : 1;
-      if (fresh > turns.event.turns.size()) fresh = turns.event.turns.size();
-      turns.event.turns.resize(fresh);
-      std::reverse(turns.event.turns.begin(), turns.event.turns.end());
-      return {turns.event, turns.count};
+    case 'h':
+      if (rest.empty()) return {CubeEvent{}, -1, {std::string(smart::kGiikerBatteryRequest)}};
+      return {smart::DecodeGiikerAnswer(rest)};
+    case 'c':
+      if (rest.empty()) {
+        return {CubeEvent{}, -1, {std::string(smart::kGoCubeStateRequest), std::string(smart::kGoCubeBatteryRequest)}};
+      }
+      return {smart::DecodeGoCube(rest)};
+    case 'a': {
+      const std::optional<smart::MacAddress> mac = smart::GanAdvertisedMac(rest);
+      if (!mac) return {smart::Faulty(Fault::kShort)};
+      return {CubeEvent{}, -1, {}, MacText(*mac)};
     }
     default: return {smart::Faulty(Fault::kFrame)};
   }
@@ -131,7 +179,7 @@ Heard Decode(char make, std::string_view rest) {
 std::string Refusal(Fault fault) {
   std::string out = "{\"ok\":false,";
   AppendJsonField(out, "fault", FaultWord(fault));
-  out += ",\"turns\":[],\"net\":\"\",\"codes\":\"\",\"battery\":-1,\"count\":-1}";
+  out += ",\"turns\":[],\"net\":\"\",\"codes\":\"\",\"battery\":-1,\"count\":-1,\"ask\":[],\"mac\":\"\"}";
   return out;
 }
 
@@ -184,7 +232,17 @@ std::string SmartCubeAnswer(std::string_view input) {
   AppendJsonField(out, "net", net);
   out.push_back(',');
   AppendJsonField(out, "codes", codes);
-  out += ",\"battery\":" + std::to_string(event.battery) + ",\"count\":" + std::to_string(heard.count) + "}";
+  out += ",\"battery\":" + std::to_string(event.battery) + ",\"count\":" + std::to_string(heard.count) + ",\"ask\":[";
+  for (std::size_t n = 0; n < heard.ask.size(); ++n) {
+    out += n == 0 ? "[" : ",[";
+    for (std::size_t i = 0; i < heard.ask[n].size(); ++i) {
+      out += (i == 0 ? "" : ",") + std::to_string(static_cast<std::uint8_t>(heard.ask[n][i]));
+    }
+    out.push_back(']');
+  }
+  out += "],";
+  AppendJsonField(out, "mac", heard.mac);
+  out.push_back('}');
   return out;
 }
 

@@ -193,7 +193,14 @@ test('before any solve, a Giiker beside the scanner is read in as the entered cu
   assert.equal(await page.$eval('#cub-panou', (el) => el.parentNode.id), 'urmarire');
 });
 
-// A connected GoCube, its battery asked for by a write.
+// The writes the emulated cube has had, once there are count of them.
+async function writesOf(cube, count) {
+  for (let tries = 0; tries < 200 && cube.writes.length < count; tries++) await new Promise((r) => setTimeout(r, 10));
+  assert.equal(cube.writes.length, count, 'the page wrote its requests');
+  return cube.writes;
+}
+
+// A connected GoCube, its state and battery asked for by writes.
 async function goCubePage(t, address) {
   const cube = await addCube(bluetooth, {
     address, name: 'GoCube_' + address.slice(-2), services: [{
@@ -205,7 +212,8 @@ async function goCubePage(t, address) {
   await solveAndFollow(page);
   await page.click('#cub-conecteaza');
   await page.waitForFunction((name) => document.getElementById('cub-stare').textContent === `Conectat la ${name}.`, cube.name);
-  assert.deepEqual(cube.writes, [{ uuid: UART.write, bytes: [0x32] }], 'the battery was asked for');
+  assert.deepEqual(await writesOf(cube, 2), [{ uuid: UART.write, bytes: [0x33] }, { uuid: UART.write, bytes: [0x32] }],
+    'the state and the battery were asked for');
   return { page, cube };
 }
 
@@ -308,4 +316,149 @@ test('a GAN cube is read with the MAC address typed once: a wrong one is said, a
   assert.equal(await page.isHidden('#cub-mac'), true);
   await feed(page, smart.ganTurns(MAC, 12, [tokens[3], tokens[2], tokens[1], first, ...history.slice(0, 3)]));
   assert.equal((await cubeInfo(page)).index, 4);
+});
+
+const GAN_NEWER = [
+  { generation: 3, word: 'third', name: 'GANicE2', mended: 'typed', service: '8653000a-43e6-47b7-9cb0-5fc21d4ae340',
+    notify: '8653000b-43e6-47b7-9cb0-5fc21d4ae340', write: '8653000c-43e6-47b7-9cb0-5fc21d4ae340' },
+  { generation: 4, word: 'fourth', name: 'GAN12uiM', mended: 'advertised', service: '00000010-0000-fff7-fff6-fff5fff4fff0',
+    notify: '0000fff6-0000-1000-8000-00805f9b34fb', write: '0000fff5-0000-1000-8000-00805f9b34fb' },
+];
+
+for (const gan of GAN_NEWER) {
+  test(`a GAN cube of the ${gan.word} generation: a wrong MAC is said and then ${gan.mended}, the state and battery are asked and read, ` +
+    'turns and slips are followed, a lost turn asks for the state, a dropped link resumes', async (t) => {
+    const address = `09:09:09:09:09:2${gan.generation}`;
+    const cube = await addCube(bluetooth, { address, name: gan.name, services: [{ uuid: gan.service,
+      characteristics: [{ uuid: gan.notify, notify: true }, { uuid: gan.write, write: true }] }] });
+    const page = await openWithBluetooth(bluetooth, t, address);
+    await solveAndFollow(page);
+    await page.click('#cub-conecteaza');
+    await page.waitForSelector('#cub-mac-text', { state: 'visible' });
+    assert.deepEqual(cube.writes, [], 'nothing is asked before the address is known');
+    await page.fill('#cub-mac-text', WRONG_MAC);
+    await page.click('#cub-mac-ok');
+    let count = 0x2f0;
+    const turn = (move) => feed(page, smart.ganTurn(gan.generation, MAC, ++count, move, 7000 + 40 * count));
+    for (let k = 0; k < 4; k++) await turn(await asked(page));
+    assert.equal(await page.textContent('#cub-mesaj'), 'Datele cubului nu au niciun sens cu adresa MAC dată: adresa ' +
+      'nu este a acestui cub. Verificați-o și introduceți-o din nou.');
+    assert.equal((await cubeInfo(page)).index, 0, 'nothing was followed');
+    if (gan.mended === 'typed') {
+      await page.fill('#cub-mac-text', MAC);
+      await page.click('#cub-mac-ok');
+    } else {
+      await page.evaluate((bytes) => window.advertise(0x0101, bytes), [...smart.ganAdvertised(MAC)]);
+      assert.equal(await page.isHidden('#cub-mac'), true, 'the address the cube advertised is taken');
+    }
+    const requests = smart.ganRequests(gan.generation, MAC).map((bytes) => ({ uuid: gan.write, bytes }));
+    assert.deepEqual((await writesOf(cube, 4)).slice(2), requests, 'the state and the battery, encrypted for the address');
+    // The cube answers: it is the cube entered, and tells its battery.
+    await feed(page, smart.ganState(gan.generation, MAC, count, ENTERED, SOLVED));
+    assert.equal(await page.isHidden('#cub-mesaj'), true, 'the cube in hand is the one entered');
+    await feed(page, smart.ganBattery(gan.generation, MAC, 77));
+    assert.equal(await page.textContent('#cub-stare'), `Conectat la ${gan.name}. Baterie: 77%.`);
+    for (let k = 0; k < 2; k++) {
+      await turn(await asked(page));
+      assert.equal((await cubeInfo(page)).index, k + 1, `move ${k + 1} advanced the page at once`);
+    }
+    const wanted = await asked(page);
+    const made = otherFace(wanted);
+    await turn(made);
+    assert.equal(await page.textContent('#cub-mesaj'), slipText(made, wanted, inverse(made)));
+    await turn(inverse(made));
+    assert.equal(await page.textContent('#cub-mesaj'), TEXTS.inStep);
+    // A message lost in the air: the next turn still comes, and the cube is
+    // asked for its whole state.
+    let mark = cube.writes.length;
+    count += 1;
+    await turn(wanted);
+    assert.equal((await cubeInfo(page)).index, 3);
+    // The state, and nothing else, is asked (once more where a sub-step ends).
+    (await writesOf(cube, mark + 1)).slice(mark).forEach((w) => assert.deepEqual(w, requests[0]));
+    mark = cube.writes.length;
+    await dropLink(bluetooth, cube);
+    await page.waitForFunction((text) => document.getElementById('cub-stare').textContent === text, TEXTS.back);
+    assert.deepEqual((await writesOf(cube, mark + 2)).slice(mark), requests, 'asked again after the link came back');
+    await turn(await asked(page));
+    assert.equal((await cubeInfo(page)).index, 4, 'following goes on from the same move');
+  });
+}
+
+test('a GAN cube that advertises its MAC address is never asked for it', async (t) => {
+  const address = '09:09:09:09:09:30';
+  const write = '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4';
+  const cube = await addCube(bluetooth, { address, name: 'GAN-i3', services: [{ uuid: GAN.service,
+    characteristics: [{ uuid: GAN.notify, notify: true }, { uuid: write, write: true }] }] });
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  await page.waitForFunction(() => document.getElementById('cub-stare').textContent.startsWith('Conectat'));
+  assert.equal(await page.evaluate((bytes) => window.advertise(0x0501, bytes), [...smart.ganAdvertised(MAC)]), 1,
+    'the page watches the cube\'s advertisements');
+  assert.equal(await page.isHidden('#cub-mac'), true, 'the address is not asked');
+  const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('qaro-mac:')).map((k) => localStorage.getItem(k)));
+  assert.deepEqual(kept, [MAC]);
+  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC).map((bytes) => ({ uuid: write, bytes })));
+  await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"]));
+  assert.equal((await cubeInfo(page)).index, 1);
+});
+
+test('a MoYu AI 2023 (AiCube) is asked and read under its own key', async (t) => {
+  const address = '09:09:09:09:09:32';
+  const write = '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4';
+  const cube = await addCube(bluetooth, { address, name: 'AiCube-7', services: [{ uuid: GAN.service,
+    characteristics: [{ uuid: GAN.notify, notify: true }, { uuid: write, write: true }] }] });
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  await page.waitForSelector('#cub-mac-text', { state: 'visible' });
+  await page.fill('#cub-mac-text', MAC);
+  await page.click('#cub-mac-ok');
+  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC, true).map((bytes) => ({ uuid: write, bytes })));
+  await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"], true));
+  assert.equal((await cubeInfo(page)).index, 1);
+});
+
+test("a GoCube is asked its whole state where a sub-step ends, and a state that left the solution is offered a new one", async (t) => {
+  const { page, cube } = await goCubePage(t, '09:09:09:09:09:18');
+  await feed(page, smart.goCubeState(ENTERED));
+  assert.equal(await page.isHidden('#cub-mesaj'), true, 'the cube in hand is the one entered');
+  const run = (await replay.core()).solve(net.netText(ENTERED));
+  const tokens = run.steps.flatMap((s) => s.moves.map((m) => replay.notation(m[0])));
+  const end = run.steps.find((s) => s.moves.length > 1).moves.length;
+  let state = ENTERED;
+  for (let k = 0; k < end; k++) {
+    state = net.applyMove(state, tokens[k]);
+    await feed(page, smart.goCubeTurns([tokens[k]]));
+  }
+  assert.equal((await cubeInfo(page)).index, end);
+  assert.deepEqual((await writesOf(cube, 3))[2], { uuid: UART.write, bytes: [0x33] }, 'the state was asked at the end');
+  // The cube turned B without a word of it reaching the page.
+  await feed(page, smart.goCubeState(net.applyMove(state, 'B')));
+  assert.equal(await page.textContent('#cub-mesaj'), 'Cubul din mână nu mai arată cum ar trebui după acest pas. ' +
+    'Puteți rezolva de la starea lui reală.');
+  assert.equal(await page.isVisible('#cub-rezolva-real'), true);
+});
+
+test("a Giiker is asked its battery on its side service and tells it there", async (t) => {
+  const address = '09:09:09:09:09:19';
+  const side = { service: '0000aaaa-0000-1000-8000-00805f9b34fb', notify: '0000aaab-0000-1000-8000-00805f9b34fb',
+    write: '0000aaac-0000-1000-8000-00805f9b34fb' };
+  const cube = await addCube(bluetooth, { address, name: 'GiC19', services: [
+    { uuid: GIIKER.service, characteristics: [{ uuid: GIIKER.notify, notify: true, read: true }] },
+    { uuid: side.service, characteristics: [{ uuid: side.notify, notify: true }, { uuid: side.write, write: true }] },
+  ] });
+  cube.reads[GIIKER.notify] = [...smart.giikerPacket(ENTERED, SOLVED, 'U', 1)];
+  const page = await openWithBluetooth(bluetooth, t, address);
+  await solveAndFollow(page);
+  await page.click('#cub-conecteaza');
+  assert.deepEqual(await writesOf(cube, 1), [{ uuid: side.write, bytes: [0xb5] }]);
+  await page.waitForFunction(() => document.getElementById('cub-stare').textContent === 'Conectat la GiC19.');
+  await page.evaluate((uuid) => window.feedCube([0xb5, 64], uuid), side.notify);
+  assert.equal(await page.textContent('#cub-stare'), 'Conectat la GiC19. Baterie: 64%.');
+  // Its turns still come on the cube's own characteristic.
+  const move = await asked(page);
+  await feed(page, smart.giikerPacket(net.applyMove(ENTERED, move), SOLVED, move[0], move.endsWith("'") ? 3 : 1));
+  assert.equal((await cubeInfo(page)).index, 1);
 });

@@ -1,5 +1,6 @@
 // Following by a smart cube, under Node: the follower fed by the core's
-// decoding of the tests' own Giiker and GoCube packets. A right turn, a half
+// decoding of the tests' own Giiker, GoCube and GAN (second, third and
+// fourth generation) packets. A right turn, a half
 // turn as two quarters either way, wrong turns and their mends, the checks
 // of a whole-state cube before the first move and after a sub-step, and a
 // whole solution followed by a simulated cube (the tests' net model) with
@@ -21,6 +22,13 @@ function goCubeEvents(core, entered, moves) {
   const answer = core.smartCube('c', net.netText(entered), smart.bytesOf(smart.goCubeTurns(moves)));
   assert.ok(answer.ok, 'the message decodes');
   return answer.turns;
+}
+
+// The codes of a GoCube's whole state, as the core reads them.
+function goCubeCodes(core, entered, grid) {
+  const answer = core.smartCube('c', net.netText(entered), smart.bytesOf(smart.goCubeState(grid)));
+  assert.ok(answer.ok && answer.codes, 'the state decodes');
+  return answer.codes;
 }
 
 function giikerAnswer(core, entered, grid, face, amount, offsets) {
@@ -130,9 +138,43 @@ function plantSlips(tokens) {
 }
 
 const OTHER_FACE = { U: 'F', F: 'R', R: 'D', D: 'B', B: 'L', L: 'U' };
+const MAC = 'AB:12:CD:34:EF:56';
 
-for (const make of ['c', 'g']) {
-  test(`${make === 'c' ? 'a GoCube' : 'a Giiker'} follows a whole solution with 5 planted slips of each kind and ends solved`, async () => {
+// A simulated GAN cube of generation 2, 3 or 4 and the page's side of it:
+// each turn is sent as the generation sends it, with its turn count, and
+// followed by the whole state, as the cube sends it when asked or by itself.
+function ganCube(core, make, entered) {
+  const generation = { n: 2, 3: 3, 4: 4 }[make];
+  let count = 250;
+  let heard = '\x00\x00';
+  const made = [];
+  const hear = (bytes) => {
+    const answer = core.smartCube(make, net.netText(entered), MAC + heard + smart.bytesOf(bytes));
+    assert.ok(answer.ok, 'the message decodes');
+    if (answer.count >= 0) heard = '\x01' + String.fromCharCode(answer.count);
+    return answer;
+  };
+  return {
+    state: (cube) => hear(smart.ganState(generation, MAC, count, cube, SOLVED)).codes,
+    turn: (cube, move) => {
+      count += 1;
+      made.unshift(move);
+      const message = generation === 2 ? smart.ganTurns(MAC, count & 255, [...made, 'U', "U'", 'U', "U'", 'U', "U'"].slice(0, 7))
+        : smart.ganTurn(generation, MAC, count, move, 1000 + 40 * count);
+      const answer = hear(message);
+      assert.deepEqual(answer.ask, [], 'no turn was lost');
+      return { turns: answer.turns, codes: hear(smart.ganState(generation, MAC, count, cube, SOLVED)).codes };
+    },
+  };
+}
+
+const MAKES = [
+  ['c', 'a GoCube'], ['g', 'a Giiker'], ['n', 'a GAN cube of the second generation'],
+  ['3', 'a GAN cube of the third generation'], ['4', 'a GAN cube of the fourth generation'],
+];
+
+for (const [make, name] of MAKES) {
+  test(`${name} follows a whole solution with 5 planted slips of each kind and ends solved`, async () => {
     const core = await replay.core();
     const entered = net.applyMoves(SOLVED, net.scramble(29, 30));
     const { tokens, ends } = solution(core, entered);
@@ -142,15 +184,22 @@ for (const make of ['c', 'g']) {
     assert.equal(plan.size, 15);
     let cube = entered;
     let offsets = 0;
+    const gan = make === 'n' || make === '3' || make === '4' ? ganCube(core, make, entered) : null;
     // The person turns the cube; the page hears of it as the make tells.
     const perform = (move) => {
       cube = net.applyMove(cube, move);
-      if (make === 'c') return goCubeEvents(core, entered, [move]).map(([t, u]) => ({ result: follower.turn(t, u) }));
-      offsets = (offsets + 7) % 256;
-      const answer = giikerAnswer(core, entered, cube, move[0], move.endsWith("'") ? 3 : 1, [offsets >> 4, offsets & 15]);
+      let answer;
+      if (make === 'c') answer = { turns: goCubeEvents(core, entered, [move]), codes: goCubeCodes(core, entered, cube) };
+      else if (gan) answer = gan.turn(cube, move);
+      else {
+        offsets = (offsets + 7) % 256;
+        answer = giikerAnswer(core, entered, cube, move[0], move.endsWith("'") ? 3 : 1, [offsets >> 4, offsets & 15]);
+      }
       return answer.turns.map(([t, u]) => ({ result: follower.turn(t, u), state: follower.state(answer.codes) }));
     };
     if (make === 'g') assert.equal(follower.state(giikerAnswer(core, entered, cube, 'U', 1).codes).kind, 'acelasi');
+    if (gan) assert.equal(follower.state(gan.state(cube)).kind, 'acelasi');
+    if (make === 'c') assert.equal(follower.state(goCubeCodes(core, entered, cube)).kind, 'acelasi');
     const slips = { 'alta-fata': 0, invers: 0, 'de-doua-ori': 0 };
     while (follower.index() < tokens.length) {
       const i = follower.index();

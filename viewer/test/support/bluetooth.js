@@ -4,7 +4,9 @@
 // descriptor of those that notify) before the page and answers their GATT
 // operations, and the chooser answered through the DeviceAccess domain. The
 // emulation cannot push a notification, so the page is handed a stand-in of
-// the one characteristic it listens to, which the tests feed.
+// each characteristic it listens to, which the tests feed; nor does it
+// deliver advertisements to a device the page watches, so the device's
+// watchAdvertisements is stood in for too, and the tests advertise.
 'use strict';
 
 const test = require('node:test');
@@ -96,9 +98,12 @@ async function dropLink(shared, cube) {
 }
 
 // The page in a context of its own, its chooser answered with the device
-// named pick (none: the chooser is closed), its smart cube's characteristic
-// replaced by a stand-in that window.feedCube(bytes) feeds. The test fails
-// on any script error.
+// named pick (none: the chooser is closed), each characteristic it listens
+// to replaced by a stand-in that window.feedCube(bytes, uuid) feeds (the
+// first one when no uuid is named), and
+// window.advertise(company, bytes) handing every device the page watches an
+// advertisement with that manufacturer data. The test fails on any script
+// error.
 async function openWithBluetooth(shared, t, pick) {
   const context = await shared.browser.newContext({ viewport: { width: 1100, height: 820 }, acceptDownloads: true });
   const page = await context.newPage();
@@ -110,14 +115,32 @@ async function openWithBluetooth(shared, t, pick) {
     assert.deepEqual(problems, [], 'no script errors in the page');
   });
   await page.addInitScript(() => {
-    window.QaroSmartCubeSeam = () => {
+    // The newest stand-in of each characteristic, by its uuid; the first
+    // one the page listens to is the one fed when no uuid is named.
+    const standIns = new Map();
+    window.QaroSmartCubeSeam = (characteristic) => {
       const standIn = new EventTarget();
       standIn.value = null;
-      window.feedCube = (bytes) => {
-        standIn.value = new DataView(Uint8Array.from(bytes).buffer);
-        standIn.dispatchEvent(new Event('characteristicvaluechanged'));
-      };
+      standIns.set(characteristic.uuid, standIn);
       return standIn;
+    };
+    window.feedCube = (bytes, uuid) => {
+      const standIn = standIns.get(uuid || standIns.keys().next().value);
+      standIn.value = new DataView(Uint8Array.from(bytes).buffer);
+      standIn.dispatchEvent(new Event('characteristicvaluechanged'));
+    };
+    const watched = [];
+    BluetoothDevice.prototype.watchAdvertisements = function () {
+      watched.push(this);
+      return Promise.resolve();
+    };
+    window.advertise = (company, bytes) => {
+      watched.forEach((device) => {
+        const e = new Event('advertisementreceived');
+        e.manufacturerData = new Map([[company, new DataView(Uint8Array.from(bytes).buffer)]]);
+        device.dispatchEvent(e);
+      });
+      return watched.length;
     };
   });
   const session = await context.newCDPSession(page);
