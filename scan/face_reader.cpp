@@ -23,11 +23,15 @@ struct Edges {
   std::vector<float> xy;
 };
 
-Edges FindEdges(const RgbaView& picture) {
+// The edges are kept from picture to picture of one size, as a camera's
+// frames come thirty a second: only the pixels inside the border are
+// written, and the border stays nought.
+const Edges& FindEdges(const RgbaView& picture) {
   const int w = picture.width, h = picture.height;
   const std::size_t pixels = static_cast<std::size_t>(w) * h;
-  Edges edges{w, h, std::vector<float>(pixels, 0), std::vector<float>(pixels, 0),
-              std::vector<float>(pixels, 0)};
+  thread_local Edges edges;
+  if (edges.width != w || edges.height != h)
+    edges = {w, h, std::vector<float>(pixels, 0), std::vector<float>(pixels, 0), std::vector<float>(pixels, 0)};
   const std::uint8_t* bytes = picture.bytes.data();
   const std::size_t row = static_cast<std::size_t>(w) * 4;
   // Sobel, the differences of three neighbouring lines so that sensor
@@ -161,18 +165,6 @@ double CombScore(const std::vector<double>& profile, double origin, Comb comb) {
   return sum;
 }
 
-// The best centre for a given step, tried from low to high in steps of by.
-Comb BestCentre(const std::vector<double>& profile, double origin, double step, double low,
-                double high, double by, double* score) {
-  Comb best{low, step};
-  *score = -1;
-  for (double centre = low; centre <= high; centre += by) {
-    double s = CombScore(profile, origin, {centre, step});
-    if (s > *score) *score = s, best.centre = centre;
-  }
-  return best;
-}
-
 // How far from the picture's middle a face's middle is looked for, as a
 // share of the picture's side.
 constexpr double kMaxOff = 0.14;
@@ -225,14 +217,31 @@ std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
     double step = min_step + 0.25 * b;
     if (sx + sy > best_score) best_score = sx + sy, best = {{x, step}, {y, step}};
   }
+  // The fine search, steps and centres a twentieth of a pixel apart: each
+  // of a comb's four lines lies a whole number of fortieths of a pixel from
+  // where it lies for the least step and centre, and is read there.
   auto refine = [&](const std::vector<double>& profile, Comb coarse) {
     Comb fine = coarse;
     double fine_score = CombScore(profile, profiles.origin, coarse);
-    for (double step = coarse.step * 0.97; step <= coarse.step * 1.03; step += 0.05) {
-      double s = 0;
-      Comb c = BestCentre(profile, profiles.origin, step, coarse.centre - 0.75, coarse.centre + 0.75,
-                          0.05, &s);
-      if (s > fine_score) fine_score = s, fine = c;
+    const double low = coarse.centre - 0.75, least = coarse.step * 0.97;
+    const int centres = 31, steps = static_cast<int>((coarse.step * 1.03 - least) / 0.05 + 1e-9) + 1;
+    constexpr std::array<int, 4> kLines = {-3, -1, 1, 3};  // in half steps
+    std::array<std::vector<double>, 4> at;
+    for (int k = 0; k < 4; ++k) {
+      // Fortieths from the line's first place: 2 per centre, kLines[k] per step.
+      for (int n = -3 * (steps - 1); n <= 2 * (centres - 1) + 3 * (steps - 1); ++n)
+        at[k].push_back(ProfileAt(profile, profiles.origin, low + kLines[k] * least / 2 + 0.025 * n));
+    }
+    const int first = 3 * (steps - 1);
+    for (int j = 0; j < steps; ++j) {
+      double best = -1;
+      int best_i = 0;
+      for (int i = 0; i < centres; ++i) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += at[k][first + 2 * i + kLines[k] * j];
+        if (sum > best) best = sum, best_i = i;
+      }
+      if (best > fine_score) fine_score = best, fine = {low + 0.05 * best_i, least + 0.05 * j};
     }
     return fine;
   };
@@ -306,7 +315,7 @@ FacePlace FindFace(const RgbaView& picture) {
   const double side = std::min(picture.width, picture.height);
   FacePlace place{picture.width / 2.0, picture.height / 2.0, 0, side / 3, side / 3, {}};
   if (side < 9) return place;
-  Edges edges = FindEdges(picture);
+  const Edges& edges = FindEdges(picture);
   place.angle = RowAngle(edges);
   Profiles profiles = BuildProfiles(edges, place.angle);
   auto [columns, rows] = FitCombs(profiles, side);
