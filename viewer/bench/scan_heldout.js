@@ -1,17 +1,19 @@
 // The scanner's held-out bar: cubes the tests never film (new seeds, new
-// scrambles), every kind of room light the renderer draws, each filmed by
-// scan_render and played to the page through Chromium's fake camera, the
-// page left to take the six faces by itself. Every third film has the cube
-// put down for a second between two faces (an empty room that must never be
-// taken). Per light it prints cubes right, told (wrong, every wrong sticker
+// scrambles), every kind of room light the renderer draws. As films: each
+// filmed by scan_render and played to the page through Chromium's fake
+// camera, the page left to take the six faces by itself, every third film
+// with the cube put down for a second between two faces (an empty room that
+// must never be taken). As photos: the six pictures given to "Din
+// fotografii" as JPEG files, each used with the guide where the page puts
+// it. Per light it prints cubes right, told (wrong, every wrong sticker
 // outlined), stuck (no result in time), wrong in silence, and the rings per
 // right cube. A benchmark, not a test: it prints figures.
 // Usage: QARO_NET_BIN=... QARO_SCAN_RENDER=... node bench/scan_heldout.js
-//        [FILMS_PER_LIGHT (9)] [FIRST_SEED (7000)] [AT_ONCE (3)]
+//        films|photos [CUBES_PER_LIGHT (9)] [FIRST_SEED (7000)] [AT_ONCE (3)]
 'use strict';
 
 const fs = require('node:fs');
-const { scratchDir, netOf, renderScan, launch, openScanner, downloadedNet } = require('../test/support/scan.js');
+const { scratchDir, netOf, renderScan, launch, openScanner, downloadedNet, asJpegs, readPpm } = require('../test/support/scan.js');
 
 const LIGHTS = ['daylight', 'warm', 'warm-dim', 'dim', 'bright', 'mixed', 'harsh'];
 const TURNS = ['U', 'D', 'L', 'R', 'F', 'B'];
@@ -42,18 +44,30 @@ function scope() {
   return { after: (fn) => after.push(fn), close: async () => { for (const fn of after.reverse()) await fn(); } };
 }
 
-// One film: {right, told, stuck, silent, rings}.
-async function filmOne(light, seed) {
+// The six photographs handed to the page and each used as it is shown.
+async function usePhotos(page, pictures) {
+  const { width, height } = readPpm(pictures[0]);
+  await page.setInputFiles('#scaner-fisiere', await asJpegs(page, pictures, { x: 0, y: 0, width, height }));
+  for (let f = 0; f < 6; f++) {
+    await page.waitForFunction((n) => document.getElementById('scaner-panou').getAttribute('data-fete') === String(n) &&
+      !document.getElementById('scaner-fotografie').hidden, f);
+    await page.click('#scaner-foloseste');
+  }
+}
+
+// One cube, filmed or photographed: {right, told, stuck, silent, rings}.
+async function scanOne(way, light, seed) {
   const dir = scratchDir();
   const t = scope();
   try {
     const net = netOf(scrambleOf(seed));
-    const options = seed % 3 === 0 ? ['--pause', 'room:1'] : [];
-    const { video } = renderScan(dir, net, light, seed, options);
-    const browser = await launch({ video });
+    const options = way === 'photos' ? ['--no-video'] : seed % 3 === 0 ? ['--pause', 'room:1'] : [];
+    const { video, pictures } = renderScan(dir, net, light, seed, options);
+    const browser = await launch(way === 'photos' ? {} : { video });
     t.after(() => browser.close());
     const page = await openScanner(browser, t);
-    await page.click('#scaneaza-camera');
+    if (way === 'photos') await usePhotos(page, pictures);
+    else await page.click('#scaneaza-camera');
     try {
       await page.waitForSelector('#scaner-rezultat:not([hidden])', { timeout: 120000 });
     } catch (e) {
@@ -75,9 +89,11 @@ async function filmOne(light, seed) {
 }
 
 async function main() {
-  const perLight = Number(process.argv[2] || 9);
-  const firstSeed = Number(process.argv[3] || 7000);
-  const atOnce = Number(process.argv[4] || 3);
+  const way = process.argv[2];
+  if (way !== 'films' && way !== 'photos') throw new Error('usage: node bench/scan_heldout.js films|photos [CUBES_PER_LIGHT] [FIRST_SEED] [AT_ONCE]');
+  const perLight = Number(process.argv[3] || 9);
+  const firstSeed = Number(process.argv[4] || 7000);
+  const atOnce = Number(process.argv[5] || 3);
   const jobs = [];
   LIGHTS.forEach((light, l) => {
     for (let n = 0; n < perLight; n++) jobs.push({ light, seed: firstSeed + l * perLight + n });
@@ -88,7 +104,7 @@ async function main() {
   async function worker() {
     while (at < jobs.length) {
       const job = jobs[at++];
-      const r = await filmOne(job.light, job.seed);
+      const r = await scanOne(way, job.light, job.seed);
       const row = tally[job.light];
       row.films++;
       for (const key of ['right', 'told', 'stuck', 'silent']) if (r[key]) row[key]++;
@@ -97,7 +113,8 @@ async function main() {
     }
   }
   await Promise.all(Array.from({ length: atOnce }, worker));
-  console.log('| light | films | right | told | stuck | wrong in silence | rings per right cube |');
+  console.log(`${way}, seeds ${firstSeed} to ${firstSeed + jobs.length - 1}:`);
+  console.log('| light | cubes | right | told | stuck | wrong in silence | rings per right cube |');
   console.log('|---|---|---|---|---|---|---|');
   for (const light of LIGHTS) {
     const row = tally[light];
