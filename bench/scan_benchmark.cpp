@@ -12,6 +12,7 @@
 #include "scan/colour.h"
 #include "scan/face_fix.h"
 #include "scan/face_reader.h"
+#include "scan/guide_square.h"
 #include "tests/support/face_renderer.h"
 #include "tests/support/random_cube.h"
 #include "tests/support/scan_trial.h"
@@ -59,6 +60,21 @@ void BM_ClassifyCube(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(scan::Classify(colours));
 }
 BENCHMARK(BM_ClassifyCube)->Unit(benchmark::kMicrosecond);
+
+// A camera frame's guide square as the browser copies it out of a 640 x 480
+// frame (luma 288 x 288, the colour differences 144 x 144) averaged down to
+// the small picture: done for every frame before the face is read.
+void BM_ShrinkGuideSquare(benchmark::State& state) {
+  constexpr int kSide = 288, kHalf = kSide / 2;
+  std::vector<std::uint8_t> bytes(kSide * kSide + 2 * kHalf * kHalf);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+  scan::FrameSquare square{{{{0, 1, kSide, kSide}, {kSide * kSide, 1, kHalf, kHalf},
+                             {kSide * kSide + kHalf * kHalf, 1, kHalf, kHalf}}},
+                           scan::FrameColours::kBt601,
+                           false};
+  for (auto _ : state) benchmark::DoNotOptimize(scan::ShrinkSquare(bytes, square, kGuideSide));
+}
+BENCHMARK(BM_ShrinkGuideSquare)->Unit(benchmark::kMicrosecond);
 
 void BM_FixTurnedFace(benchmark::State& state) {
   std::string net = scan::TurnFaceStickers(test::ToFileBytes(ScannedNet()), 'D', 1);

@@ -30,10 +30,7 @@ double LabCurve(double t) {
 
 }  // namespace
 
-double LinearOfByte(std::uint8_t byte) {
-  static const std::array<double, 256> table = BuildByteTable();
-  return table[byte];
-}
+const std::array<double, 256> kLinearOfByte = BuildByteTable();
 
 Linear ToLinear(Rgb rgb) { return {LinearOfByte(rgb.r), LinearOfByte(rgb.g), LinearOfByte(rgb.b)}; }
 

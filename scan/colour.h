@@ -5,6 +5,7 @@
 #ifndef QARO_SCAN_COLOUR_H_
 #define QARO_SCAN_COLOUR_H_
 
+#include <array>
 #include <cstdint>
 
 namespace qaro::scan {
@@ -32,8 +33,10 @@ struct Lab {
   double b = 0;
 };
 
-// The linear light of one sRGB byte.
-double LinearOfByte(std::uint8_t byte);
+// The linear light of each sRGB byte: looked up for every pixel of a
+// sticker's middle in every camera frame.
+extern const std::array<double, 256> kLinearOfByte;
+inline double LinearOfByte(std::uint8_t byte) { return kLinearOfByte[byte]; }
 Linear ToLinear(Rgb rgb);
 // The nearest sRGB bytes of linear light (clipped to what bytes hold).
 Rgb ToRgb(Linear linear);

@@ -10,37 +10,59 @@ namespace qaro::scan {
 
 namespace {
 
-// How strongly the picture changes across each line of pixels, split by the
-// direction of the change, and the turn of the face's rows found from it.
+// How strongly the picture changes at each pixel, the three channels'
+// changes taken together: per pixel the sums over the channels of the
+// squared change to the right (xx) and downwards (yy) and of their product
+// (xy). A red to green edge shows in no single channel's sum, and the
+// change along any direction follows from these three alone.
 struct Edges {
   int width = 0;
   int height = 0;
-  // Per pixel and channel, the change to the right and downwards.
-  std::vector<float> dx;
-  std::vector<float> dy;
+  std::vector<float> xx;
+  std::vector<float> yy;
+  std::vector<float> xy;
 };
 
-Edges FindEdges(const RgbaView& picture) {
-  Edges edges{picture.width, picture.height, {}, {}};
+// The edges are kept from picture to picture of one size, as a camera's
+// frames come thirty a second: only the pixels inside the border are
+// written, and the border stays nought.
+const Edges& FindEdges(const RgbaView& picture) {
   const int w = picture.width, h = picture.height;
-  edges.dx.assign(static_cast<std::size_t>(w) * h * 3, 0);
-  edges.dy.assign(edges.dx.size(), 0);
-  auto at = [&](int x, int y, int c) {
-    return static_cast<float>(picture.bytes[(static_cast<std::size_t>(y) * w + x) * 4 + c]);
-  };
+  const std::size_t pixels = static_cast<std::size_t>(w) * h;
+  thread_local Edges edges;
+  if (edges.width != w || edges.height != h)
+    edges = {w, h, std::vector<float>(pixels, 0), std::vector<float>(pixels, 0), std::vector<float>(pixels, 0)};
+  const std::uint8_t* bytes = picture.bytes.data();
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  // Sobel, the differences of three neighbouring lines so that sensor
+  // noise counts less than a real edge, in two passes: down each column
+  // the rows above and below smoothed (1 2 1) and differenced, then along
+  // the row the other way round.
+  std::vector<int> smooth(static_cast<std::size_t>(w) * 3), change(static_cast<std::size_t>(w) * 3);
   for (int y = 1; y + 1 < h; ++y) {
-    for (int x = 1; x + 1 < w; ++x) {
+    const std::uint8_t* above = bytes + (y - 1) * row;
+    const std::uint8_t* here = bytes + y * row;
+    const std::uint8_t* below = bytes + (y + 1) * row;
+    for (int x = 0; x < w; ++x) {
       for (int c = 0; c < 3; ++c) {
-        // Sobel: the differences of three neighbouring lines, so that
-        // sensor noise counts less than a real edge.
-        float gx = at(x + 1, y - 1, c) + 2 * at(x + 1, y, c) + at(x + 1, y + 1, c) -
-                   at(x - 1, y - 1, c) - 2 * at(x - 1, y, c) - at(x - 1, y + 1, c);
-        float gy = at(x - 1, y + 1, c) + 2 * at(x, y + 1, c) + at(x + 1, y + 1, c) -
-                   at(x - 1, y - 1, c) - 2 * at(x, y - 1, c) - at(x + 1, y - 1, c);
-        std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3 + c;
-        edges.dx[i] = gx;
-        edges.dy[i] = gy;
+        int i = x * 4 + c;
+        smooth[x * 3 + c] = above[i] + 2 * here[i] + below[i];
+        change[x * 3 + c] = below[i] - above[i];
       }
+    }
+    for (int x = 1; x + 1 < w; ++x) {
+      int xx = 0, yy = 0, xy = 0;
+      for (int c = 0; c < 3; ++c) {
+        int gx = smooth[(x + 1) * 3 + c] - smooth[(x - 1) * 3 + c];
+        int gy = change[(x - 1) * 3 + c] + 2 * change[x * 3 + c] + change[(x + 1) * 3 + c];
+        xx += gx * gx;
+        yy += gy * gy;
+        xy += gx * gy;
+      }
+      std::size_t i = static_cast<std::size_t>(y) * w + x;
+      edges.xx[i] = static_cast<float>(xx);
+      edges.yy[i] = static_cast<float>(yy);
+      edges.xy[i] = static_cast<float>(xy);
     }
   }
   return edges;
@@ -51,17 +73,8 @@ Edges FindEdges(const RgbaView& picture) {
 // where both directions fall together.
 double RowAngle(const Edges& edges) {
   double sum_cos = 0, sum_sin = 0;
-  for (std::size_t p = 0; p < edges.dx.size() / 3; ++p) {
-    double xx = 0, yy = 0, xy = 0;
-    for (int c = 0; c < 3; ++c) {
-      double gx = edges.dx[p * 3 + c], gy = edges.dy[p * 3 + c];
-      xx += gx * gx;
-      yy += gy * gy;
-      xy += gx * gy;
-    }
-    // The colour edge's direction and strength from the three channels'
-    // changes together: a red to green edge shows in no single sum.
-    double along = xx - yy, across = 2 * xy;
+  for (std::size_t p = 0; p < edges.xx.size(); ++p) {
+    double along = edges.xx[p] - edges.yy[p], across = 2.0 * edges.xy[p];
     double strength = std::sqrt(along * along + across * across);
     if (strength <= 0) continue;
     double cos2 = along / strength, sin2 = across / strength;
@@ -94,26 +107,26 @@ Profiles BuildProfiles(const Edges& edges, double angle) {
   const double band = 0.45 * side;
   auto splat = [&](std::vector<double>& profile, double at, double value) {
     double f = at - profiles.origin;
-    int i = static_cast<int>(std::floor(f));
-    if (i < 0 || i + 1 >= bins) return;
+    if (!(f >= 0)) return;
+    int i = static_cast<int>(f);
+    if (i + 1 >= bins) return;
     double t = f - i;
     profile[i] += (1 - t) * value;
     profile[i + 1] += t * value;
   };
+  // The change along a turned axis, squared and summed over the channels,
+  // is (dx c + dy s)^2 summed: xx c^2 + 2 xy c s + yy s^2.
+  const double cc = c * c, ss = s * s, cs2 = 2 * c * s;
   for (int y = 1; y + 1 < h; ++y) {
+    const double py = y + 0.5 - cy;
     for (int x = 1; x + 1 < w; ++x) {
-      double px = x + 0.5 - cx, py = y + 0.5 - cy;
+      double px = x + 0.5 - cx;
       double u = px * c + py * s, v = -px * s + py * c;
-      std::size_t p = (static_cast<std::size_t>(y) * w + x) * 3;
-      double along_u = 0, along_v = 0;
-      for (int k = 0; k < 3; ++k) {
-        double du = edges.dx[p + k] * c + edges.dy[p + k] * s;
-        double dv = -edges.dx[p + k] * s + edges.dy[p + k] * c;
-        along_u += du * du;
-        along_v += dv * dv;
-      }
-      if (std::abs(v) < band) splat(profiles.along_rows, u, std::sqrt(along_u));
-      if (std::abs(u) < band) splat(profiles.along_columns, v, std::sqrt(along_v));
+      std::size_t p = static_cast<std::size_t>(y) * w + x;
+      double xx = edges.xx[p], yy = edges.yy[p], xy = edges.xy[p];
+      // A sum of squares, though rounding may take a nought below it.
+      if (std::abs(v) < band) splat(profiles.along_rows, u, std::sqrt(std::max(0.0, xx * cc + xy * cs2 + yy * ss)));
+      if (std::abs(u) < band) splat(profiles.along_columns, v, std::sqrt(std::max(0.0, xx * ss - xy * cs2 + yy * cc)));
     }
   }
   // A little smoothing: a line's two edges (sticker to plastic and back)
@@ -131,8 +144,9 @@ Profiles BuildProfiles(const Edges& edges, double angle) {
 
 double ProfileAt(const std::vector<double>& profile, double origin, double at) {
   double f = at - origin;
-  int i = static_cast<int>(std::floor(f));
-  if (i < 0 || i + 1 >= static_cast<int>(profile.size())) return 0;
+  if (!(f >= 0)) return 0;
+  int i = static_cast<int>(f);
+  if (i + 1 >= static_cast<int>(profile.size())) return 0;
   double t = f - i;
   return (1 - t) * profile[i] + t * profile[i + 1];
 }
@@ -151,18 +165,6 @@ double CombScore(const std::vector<double>& profile, double origin, Comb comb) {
   return sum;
 }
 
-// The best centre for a given step, tried from low to high in steps of by.
-Comb BestCentre(const std::vector<double>& profile, double origin, double step, double low,
-                double high, double by, double* score) {
-  Comb best{low, step};
-  *score = -1;
-  for (double centre = low; centre <= high; centre += by) {
-    double s = CombScore(profile, origin, {centre, step});
-    if (s > *score) *score = s, best.centre = centre;
-  }
-  return best;
-}
-
 // How far from the picture's middle a face's middle is looked for, as a
 // share of the picture's side.
 constexpr double kMaxOff = 0.14;
@@ -177,22 +179,69 @@ std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
   // (which fits just as well when the face's far border lies outside the
   // picture) is out of reach for a face up to 10% off centre.
   const double min_step = 0.25 * side, max_step = 0.385 * side, max_off = kMaxOff * side;
+  // Steps a quarter of a pixel apart and centres half a pixel apart put
+  // every line the coarse search tries a whole number of eighths of a pixel
+  // from the first centre: each profile is read at those places once,
+  // beforehand. Half the least step, a quarter of the side, is side
+  // eighths.
+  const int half_least_step = static_cast<int>(side);
+  const int steps = static_cast<int>((max_step - min_step) / 0.25) + 1;
+  const int centres = static_cast<int>(2 * max_off / 0.5) + 1;
+  const int lowest = -3 * (half_least_step + steps - 1);
+  const int places = 4 * (centres - 1) + 3 * (half_least_step + steps - 1) - lowest + 1;
+  auto read_places = [&](const std::vector<double>& profile) {
+    std::vector<double> at(static_cast<std::size_t>(places));
+    for (int e = 0; e < places; ++e) at[e] = ProfileAt(profile, profiles.origin, -max_off + (e + lowest) / 8.0);
+    return at;
+  };
+  const std::vector<double> rows_at = read_places(profiles.along_rows);
+  const std::vector<double> columns_at = read_places(profiles.along_columns);
+  // The best centre of a comb whose lines lie q eighths of a pixel either
+  // side of it, and three times that.
+  auto best_centre = [&](const std::vector<double>& at, int q, double* score) {
+    int best_a = 0;
+    *score = -1;
+    for (int a = 0; a < centres; ++a) {
+      int m = 4 * a - lowest;
+      double sum = at[m - 3 * q] + at[m - q] + at[m + q] + at[m + 3 * q];
+      if (sum > *score) *score = sum, best_a = a;
+    }
+    return -max_off + 0.5 * best_a;
+  };
   std::pair<Comb, Comb> best{{0, side / 3}, {0, side / 3}};
   double best_score = -1;
-  for (double step = min_step; step <= max_step; step += 0.25) {
+  for (int b = 0; b < steps; ++b) {
     double sx = 0, sy = 0;
-    Comb x = BestCentre(profiles.along_rows, profiles.origin, step, -max_off, max_off, 0.5, &sx);
-    Comb y = BestCentre(profiles.along_columns, profiles.origin, step, -max_off, max_off, 0.5, &sy);
-    if (sx + sy > best_score) best_score = sx + sy, best = {x, y};
+    double x = best_centre(rows_at, half_least_step + b, &sx);
+    double y = best_centre(columns_at, half_least_step + b, &sy);
+    double step = min_step + 0.25 * b;
+    if (sx + sy > best_score) best_score = sx + sy, best = {{x, step}, {y, step}};
   }
+  // The fine search, steps and centres a twentieth of a pixel apart: each
+  // of a comb's four lines lies a whole number of fortieths of a pixel from
+  // where it lies for the least step and centre, and is read there.
   auto refine = [&](const std::vector<double>& profile, Comb coarse) {
     Comb fine = coarse;
     double fine_score = CombScore(profile, profiles.origin, coarse);
-    for (double step = coarse.step * 0.97; step <= coarse.step * 1.03; step += 0.05) {
-      double s = 0;
-      Comb c = BestCentre(profile, profiles.origin, step, coarse.centre - 0.75, coarse.centre + 0.75,
-                          0.05, &s);
-      if (s > fine_score) fine_score = s, fine = c;
+    const double low = coarse.centre - 0.75, least = coarse.step * 0.97;
+    const int centres = 31, steps = static_cast<int>((coarse.step * 1.03 - least) / 0.05 + 1e-9) + 1;
+    constexpr std::array<int, 4> kLines = {-3, -1, 1, 3};  // in half steps
+    std::array<std::vector<double>, 4> at;
+    for (int k = 0; k < 4; ++k) {
+      // Fortieths from the line's first place: 2 per centre, kLines[k] per step.
+      for (int n = -3 * (steps - 1); n <= 2 * (centres - 1) + 3 * (steps - 1); ++n)
+        at[k].push_back(ProfileAt(profile, profiles.origin, low + kLines[k] * least / 2 + 0.025 * n));
+    }
+    const int first = 3 * (steps - 1);
+    for (int j = 0; j < steps; ++j) {
+      double best = -1;
+      int best_i = 0;
+      for (int i = 0; i < centres; ++i) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += at[k][first + 2 * i + kLines[k] * j];
+        if (sum > best) best = sum, best_i = i;
+      }
+      if (best > fine_score) fine_score = best, fine = {low + 0.05 * best_i, least + 0.05 * j};
     }
     return fine;
   };
@@ -266,7 +315,7 @@ FacePlace FindFace(const RgbaView& picture) {
   const double side = std::min(picture.width, picture.height);
   FacePlace place{picture.width / 2.0, picture.height / 2.0, 0, side / 3, side / 3, {}};
   if (side < 9) return place;
-  Edges edges = FindEdges(picture);
+  const Edges& edges = FindEdges(picture);
   place.angle = RowAngle(edges);
   Profiles profiles = BuildProfiles(edges, place.angle);
   auto [columns, rows] = FitCombs(profiles, side);

@@ -53,6 +53,12 @@
       scanReadFace: function (rgba, width, height) {
         return callWithArray('qaro_scan_read_face', rgba, [width, height]);
       },
+      // The same of the guide square of a camera frame or a photograph as
+      // the browser copies it out (bytes as an array), averaged down to the
+      // small picture first; layout: [colours (0 RGB, 1 BT.601, 2 BT.709, 3
+      // BT.2020), luma of all 256 levels (0 or 1), then per plane offset,
+      // step, stride, side].
+      scanReadFrame: function (bytes, layout) { return callWithArray('qaro_scan_read_frame', bytes, layout); },
       // The 54 stickers of a scan (54 x 3 RGB bytes in the order F R B L U D,
       // each face row by row, as an array) decided together: {ok, net,
       // doubtful: [scan indices], cells: [[row, column] per scan index]}.

@@ -54,6 +54,12 @@
       scanReadFace: function (rgba, width, height) {
         return callWithArray('qaro_scan_read_face', rgba, [width, height]);
       },
+      // The same of the guide square of a camera frame or a photograph as
+      // the browser copies it out (bytes as an array), averaged down to the
+      // small picture first; layout: [colours (0 RGB, 1 BT.601, 2 BT.709, 3
+      // BT.2020), luma of all 256 levels (0 or 1), then per plane offset,
+      // step, stride, side].
+      scanReadFrame: function (bytes, layout) { return callWithArray('qaro_scan_read_frame', bytes, layout); },
       // The 54 stickers of a scan (54 x 3 RGB bytes in the order F R B L U D,
       // each face row by row, as an array) decided together: {ok, net,
       // doubtful: [scan indices], cells: [[row, column] per scan index]}.
@@ -3076,9 +3082,9 @@
 
 // The scanner of a real cube: six faces read through the camera or from six
 // photographs, in the fixed order F, R, B, L, U, D, and handed to the net
-// editor. The page only crops the guide square of each picture, scales it to
-// a small image and draws; reading the nine colours, deciding the 54 stickers
-// together and finding a face taken turned are the core's.
+// editor. The page only copies the guide square of each picture out and
+// draws; averaging it down, reading the nine colours, deciding the 54
+// stickers together and finding a face taken turned are the core's.
 (function (root) {
   'use strict';
 
@@ -3087,8 +3093,6 @@
   // shorter side: big enough for the stickers' middles, small enough that a
   // face held at arm's length fills it.
   var GUIDE = 0.6;
-  // The side of the small square image the guide is scaled to for the core.
-  var SAMPLE = 96;
   // A face is taken by itself once its nine colours have held this long; one
   // held still at least BRIEF_MS and then moved away before is told it was
   // too short.
@@ -3135,59 +3139,74 @@
 
   // ---- reading a picture --------------------------------------------------
 
-  // The pixels of a square of the picture (RGBA, side x side) averaged down
-  // to the small image the core reads: each of its pixels the mean of the
-  // block it covers, so that every pixel counts and no noise is sharpened.
-  function shrink(pixels, side) {
-    var out = new Uint8ClampedArray(SAMPLE * SAMPLE * 4);
-    for (var oy = 0; oy < SAMPLE; oy++) {
-      var y0 = Math.floor(oy * side / SAMPLE), y1 = Math.max(y0 + 1, Math.floor((oy + 1) * side / SAMPLE));
-      for (var ox = 0; ox < SAMPLE; ox++) {
-        var x0 = Math.floor(ox * side / SAMPLE), x1 = Math.max(x0 + 1, Math.floor((ox + 1) * side / SAMPLE));
-        var r = 0, g = 0, b = 0;
-        for (var y = y0; y < y1; y++) {
-          for (var i = (y * side + x0) * 4, end = (y * side + x1) * 4; i < end; i += 4) {
-            r += pixels[i];
-            g += pixels[i + 1];
-            b += pixels[i + 2];
-          }
-        }
-        var n = (y1 - y0) * (x1 - x0), at = (oy * SAMPLE + ox) * 4;
-        out[at] = r / n;
-        out[at + 1] = g / n;
-        out[at + 2] = b / n;
-        out[at + 3] = 255;
-      }
-    }
-    return out;
+  // The core averages the square down to the small picture it reads; the
+  // page hands it the bytes as the browser copies them out, kept from frame
+  // to frame (a camera's frames come thirty times a second, and memory
+  // handed out for each would be gathered again while a face is held).
+  // layout: how the bytes make colours (RGB or a video standard's luma and
+  // colour differences), whether luma spans all 256 levels, and per plane
+  // its first byte, the bytes between samples and rows, and its side.
+  var RGB = 0;
+  var MATRICES = { bt709: 2, 'bt2020-ncl': 3 };
+  var BT601 = 1;
+
+  function rgbaLayout(side) {
+    return [RGB, 1, 0, 4, side * 4, side, 1, 4, side * 4, side, 2, 4, side * 4, side];
   }
 
-  function readPixels(crop) {
-    return core.scanReadFace(shrink(crop.pixels, crop.side), SAMPLE, SAMPLE);
+  function readSquare(bytes, layout) {
+    return core.scanReadFrame(bytes, layout);
   }
 
   var cropper = null;
+  // A canvas's square is drawn at most this big: a photograph's guide may
+  // cover thousands of pixels, of which a few hundred a side are plenty.
+  var CANVAS_SIDE = 384;
 
-  // The square (x, y, side in the picture's pixels) drawn on a canvas, at
-  // most four times the small image's side, and its pixels read back.
-  function cropByCanvas(picture, x, y, side) {
-    var size = Math.max(SAMPLE, Math.min(Math.round(side), SAMPLE * 4));
+  // The square (x, y, side in the picture's pixels) drawn on a canvas and
+  // read.
+  function readByCanvas(picture, x, y, side) {
+    var size = Math.max(1, Math.min(Math.round(side), CANVAS_SIDE));
     if (!cropper) cropper = make('canvas').getContext('2d', { willReadFrequently: true });
-    cropper.canvas.width = size;
-    cropper.canvas.height = size;
+    if (cropper.canvas.width !== size) {
+      cropper.canvas.width = size;
+      cropper.canvas.height = size;
+    }
     cropper.drawImage(picture, x, y, side, side, 0, 0, size, size);
-    return { pixels: cropper.getImageData(0, 0, size, size).data, side: size };
+    return readSquare(cropper.getImageData(0, 0, size, size).data, rgbaLayout(size));
   }
 
-  // Whether the browser copies a part of a camera frame out as RGBA; the
-  // canvas converts the whole frame first and costs several times more.
+  // Whether the browser copies a part of a camera frame out; the canvas
+  // converts the whole frame first and costs several times more. The frame
+  // is copied as the camera gives it (luma, and the colour differences at
+  // half the side: a third of the bytes of RGBA, and no pixel converted),
+  // or as RGBA in the forms the core does not read.
   var frameCopies = typeof VideoFrame === 'function';
+  var frameBytes = new Uint8Array(0);
 
-  // The guide square of the camera's frame now, as RGBA pixels.
-  function cropFrame(video) {
+  // Per form, where luma and the two colour differences lie: [plane of
+  // the copy, bytes between samples, first byte within the plane].
+  var YUV_PLANES = {
+    I420: [[0, 1, 0], [1, 1, 0], [2, 1, 0]],
+    I420A: [[0, 1, 0], [1, 1, 0], [2, 1, 0]],
+    NV12: [[0, 1, 0], [1, 2, 0], [1, 2, 1]]
+  };
+
+  function yuvLayout(frame, copied, side) {
+    var space = frame.colorSpace;
+    var layout = [MATRICES[space.matrix] || BT601, space.fullRange === true ? 1 : 0];
+    YUV_PLANES[frame.format].forEach(function (plane, c) {
+      var at = copied[plane[0]];
+      layout.push(at.offset + plane[2], plane[1], at.stride, c === 0 ? side : side / 2);
+    });
+    return layout;
+  }
+
+  // The guide square of the camera's frame now, read.
+  function readFrame(video) {
     if (!frameCopies) {
       var g = centredGuide(video.videoWidth, video.videoHeight);
-      return Promise.resolve(cropByCanvas(video, g.x, g.y, g.side));
+      return Promise.resolve(readByCanvas(video, g.x, g.y, g.side));
     }
     var frame = new VideoFrame(video);
     var seen = frame.visibleRect;
@@ -3195,14 +3214,19 @@
     // Even corners and side, as the frame's colour planes are halved.
     var side = Math.floor(guide.side / 2) * 2;
     var rect = { x: seen.x + Math.floor(guide.x / 2) * 2, y: seen.y + Math.floor(guide.y / 2) * 2, width: side, height: side };
-    var pixels = new Uint8Array(side * side * 4);
-    return frame.copyTo(pixels, { rect: rect, format: 'RGBA' }).then(function () {
+    var yuv = YUV_PLANES[frame.format] !== undefined;
+    var options = yuv ? { rect: rect } : { rect: rect, format: 'RGBA' };
+    var size = frame.allocationSize(options);
+    if (frameBytes.length < size) frameBytes = new Uint8Array(size);
+    var bytes = frameBytes.subarray(0, size);
+    return frame.copyTo(bytes, options).then(function (copied) {
+      var layout = yuv ? yuvLayout(frame, copied, side) : rgbaLayout(side);
       frame.close();
-      return { pixels: pixels, side: side };
+      return readSquare(bytes, layout);
     }, function () {
       frame.close();
       frameCopies = false;
-      return cropFrame(video);
+      return readFrame(video);
     });
   }
 
@@ -3449,11 +3473,8 @@
     else requestAnimationFrame(onFrame);
   }
 
-  function readFrame() {
-    return cropFrame(el.video).then(readPixels);
-  }
-
-  // Each frame's work is measured in the browser's performance timeline
+  // Each frame's work, from its arrival to its colours shown and the face
+  // judged, is measured in the browser's performance timeline
   // ("qaro-cadru"), where the benchmark and the developer tools see it.
   function onFrame() {
     if (!stream) return;
@@ -3464,12 +3485,13 @@
     }
     placeGuide(v.videoWidth, v.videoHeight);
     var start = performance.now();
-    readFrame().then(function (read) {
+    readFrame(el.video).then(function (read) {
+      if (stream) {
+        showLive(el.live, read);
+        watchSteady(read, performance.now());
+      }
       performance.measure('qaro-cadru', { start: start, end: performance.now() });
       performance.clearMeasures('qaro-cadru');
-      if (!stream) return;
-      showLive(el.live, read);
-      watchSteady(read, performance.now());
       askFrame();
     });
   }
@@ -3539,7 +3561,7 @@
 
   function takeByHand() {
     if (!stream || el.video.videoWidth === 0) return;
-    readFrame().then(function (read) { if (stream) take(read); });
+    readFrame(el.video).then(function (read) { if (stream) take(read); });
   }
 
   // ---- photographs --------------------------------------------------------
@@ -3596,7 +3618,7 @@
 
   function readPhoto() {
     var g = photo.guide;
-    return readPixels(cropByCanvas(photo.bitmap, g.x, g.y, g.side));
+    return readByCanvas(photo.bitmap, g.x, g.y, g.side);
   }
 
   // The photograph fitted into the canvas, the guide and its 3x3 grid over

@@ -1,8 +1,9 @@
 // Speed of the scanner's work on each camera frame in headless Debian
 // Chromium with the processor slowed down four times (as a modest phone):
-// cropping the guide square of the frame to the small image, reading its
-// pixels and the core's live read of the nine stickers, as the page measures
-// it ("qaro-cadru" in the browser's performance timeline). The camera is
+// copying the guide square out of the frame, the core averaging it down to
+// the small picture and reading the nine stickers, and the page showing
+// them and judging the view, as the page measures it ("qaro-cadru" in the
+// browser's performance timeline). The camera is
 // Chromium's fake device playing a scan drawn by the test renderer, once at
 // the size a phone's camera gives and once at 1280 x 720 (a camera that
 // ignores the size the page asks for). A benchmark, not a test: it prints

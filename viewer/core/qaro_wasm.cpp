@@ -68,6 +68,16 @@ EMSCRIPTEN_KEEPALIVE const char* qaro_scan_read_face(const char* rgba, int size,
   return Reply(qaro::ScanReadFaceAnswer(Bytes(rgba, size), width, height));
 }
 
+// The square's planes: the colours (0 RGB, 1 BT.601, 2 BT.709, 3 BT.2020),
+// whether luma spans all 256 levels, then per plane its offset, step,
+// stride and side.
+EMSCRIPTEN_KEEPALIVE const char* qaro_scan_read_frame(const char* bytes, int size, int colours, int full_range,
+                                                      int o0, int st0, int r0, int s0, int o1, int st1, int r1,
+                                                      int s1, int o2, int st2, int r2, int s2) {
+  const int layout[] = {colours, full_range, o0, st0, r0, s0, o1, st1, r1, s1, o2, st2, r2, s2};
+  return Reply(qaro::ScanReadFrameAnswer(Bytes(bytes, size), layout));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* qaro_scan_classify(const char* colours, int size) {
   return Reply(qaro::ScanClassifyAnswer(Bytes(colours, size)));
 }

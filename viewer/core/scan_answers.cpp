@@ -10,6 +10,7 @@
 #include "scan/face_fix.h"
 #include "scan/face_judge.h"
 #include "scan/face_reader.h"
+#include "scan/guide_square.h"
 #include "scan/scan_order.h"
 #include "solver/net_check.h"
 #include "text/scan.h"
@@ -112,15 +113,14 @@ std::string FixAnswer(std::string_view net, std::span<const scan::NetCell> doubt
   return out;
 }
 
-}  // namespace
+constexpr std::string_view kNotRead = "{\"ok\":false,\"face\":false,\"inside\":false,\"colours\":[],\"letters\":\"\"}";
 
-std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height) {
-  bool fits = width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
-              rgba.size() >= static_cast<std::size_t>(width) * height * 4;
-  if (!fits) return "{\"ok\":false,\"face\":false,\"inside\":false,\"colours\":[],\"letters\":\"\"}";
-  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(rgba.data()),
-                                      rgba.size());
-  scan::RgbaView picture{bytes, width, height};
+// The side of the small picture a camera frame's guide square is averaged
+// down to: the stickers' middles are a dozen pixels wide, and the lines
+// between them two or three.
+constexpr int kSmallSide = 96;
+
+std::string ReadFaceAnswer(scan::RgbaView picture) {
   scan::FacePlace place = scan::FindFace(picture);
   scan::FaceColours colours = scan::SampleFace(picture, place);
   std::string out = std::string("{\"ok\":true,\"face\":") + (place.sight.face ? "true" : "false") +
@@ -135,6 +135,36 @@ std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height) {
   AppendJsonString(out, letters);
   out.push_back('}');
   return out;
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height) {
+  bool fits = width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+              rgba.size() >= static_cast<std::size_t>(width) * height * 4;
+  if (!fits) return std::string(kNotRead);
+  return ReadFaceAnswer({BytesOf(rgba), width, height});
+}
+
+std::string ScanReadFrameAnswer(std::string_view bytes, std::span<const int> layout) {
+  if (layout.size() != 14 || layout[0] < 0 || layout[0] > 3 || layout[1] < 0 || layout[1] > 1 ||
+      bytes.empty())
+    return std::string(kNotRead);
+  scan::FrameSquare square;
+  square.colours = static_cast<scan::FrameColours>(layout[0]);
+  square.full_range = layout[1] == 1;
+  for (int c = 0; c < 3; ++c) {
+    const int* plane = &layout[2 + 4 * c];
+    if (plane[0] < 0) return std::string(kNotRead);
+    square.planes[c] = {static_cast<std::size_t>(plane[0]), plane[1], plane[2], plane[3]};
+  }
+  if (!scan::SquareFits(square, bytes.size())) return std::string(kNotRead);
+  std::vector<std::uint8_t> small = scan::ShrinkSquare(BytesOf(bytes), square, kSmallSide);
+  return ReadFaceAnswer({small, kSmallSide, kSmallSide});
 }
 
 std::string ScanWordsAnswer() {

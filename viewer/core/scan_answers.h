@@ -4,6 +4,7 @@
 #ifndef QARO_VIEWER_CORE_SCAN_ANSWERS_H_
 #define QARO_VIEWER_CORE_SCAN_ANSWERS_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ namespace qaro {
 // bytes than the size says or the size is not between 1 and 2048 pixels
 // each way.
 std::string ScanReadFaceAnswer(std::string_view rgba, int width, int height);
+
+// The same of the guide square of a camera frame or a photograph as the
+// browser copies it out (see scan/guide_square.h), averaged down to the
+// small picture first. layout: the colours (0 RGB, 1 BT.601, 2 BT.709, 3
+// BT.2020), whether luma spans all 256 levels (0 or 1), then per plane its
+// offset, step, stride and side (14 numbers). Not ok when a number is out
+// of range or a plane reaches past the bytes.
+std::string ScanReadFrameAnswer(std::string_view bytes, std::span<const int> layout);
 
 // Whether the face before the camera (seen: nine colours of three bytes)
 // is the one asked for after the faces taken (taken: their colours, nine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "scan/colour.h"
 #include "scan/face_fix.h"
 #include "tests/support/face_renderer.h"
@@ -103,6 +106,48 @@ TEST(ScanAnswers, ReadFaceAnswersNineColoursAndTheirLetters) {
               "{\"ok\":false,\"face\":false,\"inside\":false,\"colours\":[],\"letters\":\"\"}")
         << c.width << "x" << c.height;
   }
+}
+
+// A camera frame's guide square as the browser copies it (here three times
+// the small picture's side, luma and the colour differences in planes)
+// reads as the small picture it averages down to; numbers out of range and
+// planes past the bytes are refused.
+TEST(ScanAnswers, ReadFrameAnswersAsTheSmallPictureItAveragesTo) {
+  test::SceneRandom random(1);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  const test::FaceLetters letters = {'G', 'A', 'B', 'R', 'V', 'P', 'A', 'A', 'G'};
+  test::Shot shot = test::PlainShot();
+  shot.size = 0.9;
+  std::vector<std::uint8_t> guide =
+      test::GuideSquare(test::RenderFace(letters, look, shot, 480, 480, random), 288);
+  // Grey levels as luma, no colour: the studio range of BT.601.
+  const int side = 288, half = side / 2;
+  std::string bytes;
+  for (std::size_t p = 0; p < guide.size(); p += 4) {
+    double y = 0.299 * guide[p] + 0.587 * guide[p + 1] + 0.114 * guide[p + 2];
+    bytes.push_back(static_cast<char>(std::lround(16 + y * 219 / 255)));
+  }
+  bytes.append(2 * half * half, static_cast<char>(128));
+  const std::vector<int> layout = {1, 0, 0, 1, side, side, side * side, 1, half, half, side * side + half * half, 1, half, half};
+  std::string answer = ScanReadFrameAnswer(bytes, layout);
+  EXPECT_EQ(answer.rfind("{\"ok\":true,\"face\":true,\"inside\":true,\"colours\":[[", 0), 0u) << answer;
+
+  const std::string refused = "{\"ok\":false,\"face\":false,\"inside\":false,\"colours\":[],\"letters\":\"\"}";
+  struct Case {
+    const char* name;
+    std::size_t at;  // the number changed
+    int value;
+  };
+  const Case cases[] = {{"colours", 0, 4},        {"range", 1, 2},           {"a negative offset", 2, -1},
+                        {"a step of 0", 3, 0},     {"rows past the bytes", 4, 2 * side},
+                        {"a side of 0", 5, 0},     {"a plane past the bytes", 10, side * side + half * half + 1}};
+  for (const Case& c : cases) {
+    std::vector<int> wrong = layout;
+    wrong[c.at] = c.value;
+    EXPECT_EQ(ScanReadFrameAnswer(bytes, wrong), refused) << c.name;
+  }
+  EXPECT_EQ(ScanReadFrameAnswer(bytes, std::span<const int>(layout).first(13)), refused);
+  EXPECT_EQ(ScanReadFrameAnswer("", layout), refused);
 }
 
 TEST(ScanAnswers, FixFaceAnswersTheFaceItsQuartersAndTheNet) {

@@ -61,6 +61,26 @@ test('the scanner through the bridge', async (t) => {
     assert.equal(core.scanReadFace(rgba, side, side + 1).ok, false);
   });
 
+  await t.test('a frame\'s guide square as the browser copies it reads as its small picture', () => {
+    // Luma and the two colour differences of a flat yellow (BT.601,
+    // studio range), 192 pixels a side, the differences at half the side.
+    const side = 192, half = side / 2;
+    const bytes = new Uint8Array(side * side + 2 * half * half);
+    const [r, g, b] = [250, 220, 30];
+    const y = 0.299 * r + 0.587 * g + 0.114 * b;
+    bytes.fill(Math.round(16 + y * 219 / 255), 0, side * side);
+    bytes.fill(Math.round(128 + (b - y) / 1.772 * 224 / 255), side * side, side * side + half * half);
+    bytes.fill(Math.round(128 + (r - y) / 1.402 * 224 / 255), side * side + half * half);
+    const layout = [1, 0, 0, 1, side, side, side * side, 1, half, half, side * side + half * half, 1, half, half];
+    const answer = core.scanReadFrame(bytes, layout);
+    assert.equal(answer.ok, true);
+    assert.equal(answer.letters, 'GGGGGGGGG');
+    for (const colour of answer.colours) colour.forEach((v, c) => assert.ok(Math.abs(v - [r, g, b][c]) <= 2, `${colour}`));
+    assert.equal(answer.face, false);
+    // A plane reaching past the bytes.
+    assert.equal(core.scanReadFrame(bytes.subarray(1), layout).ok, false);
+  });
+
   await t.test('a face shown again is told in the core\'s words; a new one is taken', () => {
     const colours = scanColours(EXAMPLE);
     const face = (f) => colours.subarray(f * 27, f * 27 + 27);
