@@ -1,7 +1,9 @@
 // The drawing floor of the speed benchmark: the least a WebGL2 page does to
 // show 27 cubies with one layer turning, all the time. Each cubie is six
 // coloured squares; one buffer, one draw per frame. The benchmark compares
-// the tutor's frames with these.
+// the tutor's frames with these, and the tutor's opening with this page's,
+// which also shows a line of words and a button: the least a page does to
+// show a cube and say something of it.
 (function () {
   'use strict';
 

@@ -5,7 +5,10 @@
 // throttling of 1x and 4x (a mid-range phone) and at two screen sizes. It
 // prints, per throttling and size, medians and their ratios to the floors:
 // - opening to the first frame drawn: the tutor's once "Programul este
-//   gata", against the blank page's;
+//   gata", against the blank page's, and against the drawing floor's
+//   (whose page also shows a line of words and a button: in headless
+//   Chromium a line of words and a WebGL2 canvas already cost about twice
+//   the blank page);
 // - "Rezolvă" to the end of the first frame drawn after it, in frames of
 //   the drawing floor;
 // - while one move turns: frames delivered, and the 95th percentile of the
@@ -133,7 +136,7 @@ async function throttled(browser, size, rate) {
 }
 
 async function measure(browser, blankUrl, size, rate) {
-  const out = { blank: [], ready: [], solve: [], floorFrames: [], floorWork: [], frames: [], work: [], moves: [] };
+  const out = { blank: [], floorReady: [], ready: [], solve: [], floorFrames: [], floorWork: [], frames: [], work: [], moves: [] };
   for (let i = 0; i < RUNS; i++) {
     const blank = await throttled(browser, size, rate);
     await blank.goto(blankUrl);
@@ -143,6 +146,8 @@ async function measure(browser, blankUrl, size, rate) {
 
     const floor = await throttled(browser, size, rate);
     await floor.goto(FLOOR);
+    await floor.waitForFunction(() => window.qaroReadyDrawnAt !== undefined);
+    out.floorReady.push(await floor.evaluate(() => window.qaroReadyDrawnAt));
     const floorRun = await framesFor(floor, TURN_MS);
     out.floorFrames.push(floorRun.frames);
     out.floorWork.push(...floorRun.work);
@@ -184,7 +189,7 @@ async function main() {
       const floorFrame = TURN_MS / median(m.floorFrames);
       const f = (v) => v.toFixed(1);
       console.log(`\nCPU ${rate}x, ${size.width}x${size.height}:`);
-      console.log(`  drawn ready: tutor ${f(median(m.ready))} ms, blank page ${f(median(m.blank))} ms, ratio ${(median(m.ready) / median(m.blank)).toFixed(2)}x (goal at 4x: <= 1.5x)`);
+      console.log(`  drawn ready: tutor ${f(median(m.ready))} ms, blank page ${f(median(m.blank))} ms, ratio ${(median(m.ready) / median(m.blank)).toFixed(2)}x (goal at 4x: <= 1.5x); drawing floor ${f(median(m.floorReady))} ms, ratio ${(median(m.ready) / median(m.floorReady)).toFixed(2)}x`);
       console.log(`  "Rezolvă" to its first drawn frame: ${f(median(m.solve))} ms = ${(median(m.solve) / floorFrame).toFixed(2)} floor frames of ${f(floorFrame)} ms (goal: <= 2)`);
       console.log(`  frames in a ${TURN_MS} ms turn: tutor ${median(m.frames)}, floor ${median(m.floorFrames)}, ratio ${(median(m.frames) / median(m.floorFrames)).toFixed(2)}x (goal: >= 0.95x)`);
       console.log(`  95th percentile frame work: tutor ${f(p95(m.work))} ms, floor ${f(p95(m.floorWork))} ms, ratio ${(p95(m.work) / p95(m.floorWork)).toFixed(2)}x (goal: <= 1.2x)`);
