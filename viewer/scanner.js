@@ -6,7 +6,8 @@
 (function (root) {
   'use strict';
 
-  var ORDER = ['F', 'R', 'B', 'L', 'U', 'D'];
+  // The scan order's face letters, as the core gives them.
+  var ORDER = null;
   // The guide is a square in the middle of the picture, this share of its
   // shorter side: big enough for the stickers' middles, small enough that a
   // face held at arm's length fills it.
@@ -46,11 +47,7 @@
   var faces = [];
   var source = null;
 
-  function make(tag, className) {
-    var node = document.createElement(tag);
-    node.className = className || '';
-    return node;
-  }
+  var make = root.QaroMake;
 
   function rgb(c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; }
 
@@ -673,6 +670,7 @@
     core = bridge;
     editor = netEditor;
     words = core.scanWords();
+    ORDER = core.replayFacts().scan.faces.split('');
     var ids = {
       section: 'scaner', camera: 'scaneaza-camera', close: 'scaner-inchide', use: 'scaner-foloseste',
       panel: 'scaner-panou', video: 'scaner-video', guide: 'scaner-ghid', live: 'scaner-culori',

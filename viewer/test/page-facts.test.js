@@ -69,10 +69,7 @@ function literals(text) {
 test('no page script spells a cube fact of its own', async () => {
   const f = await facts();
   const list = fs.readFileSync(path.join(__dirname, '..', 'tutor-scripts.txt'), 'utf8');
-  // The scanner still scans by face letters of its own, until it is made
-  // anew on the same facts.
-  const scripts = list.split('\n').filter((line) => line && !line.startsWith('#'))
-    .filter((name) => name !== 'scanner.js');
+  const scripts = list.split('\n').filter((line) => line && !line.startsWith('#'));
   const spelled = [codedColours, f.scan.faces, f.files.input, ...f.files.outputs, ...Object.values(f.pieces)];
   const whole = [...f.palette.map((p) => p.word), f.no_colour.word, ...f.scan.faces.split('')];
   const css = fs.readFileSync(path.join(__dirname, '..', 'viewer.css'), 'utf8');
