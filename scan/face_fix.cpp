@@ -68,6 +68,18 @@ std::string SwapCentres(std::string net, char a, char b) {
   return net;
 }
 
+// The net with the pictures of faces a and b exchanged, sticker for
+// sticker in the order each picture is read.
+std::string ExchangeFaces(std::string net, char a, char b) {
+  const int fa = static_cast<int>(std::strchr(kScanFaces, a) - kScanFaces);
+  const int fb = static_cast<int>(std::strchr(kScanFaces, b) - kScanFaces);
+  for (int i = 0; i < 9; ++i) {
+    NetCell x = ScanCells()[9 * fa + i], y = ScanCells()[9 * fb + i];
+    std::swap(net[(x.row - 1) * 14 + x.column - 1], net[(y.row - 1) * 14 + y.column - 1]);
+  }
+  return net;
+}
+
 // The cells whose letters differ between two nets of nine CR LF lines.
 std::vector<NetCell> ChangedCells(const std::string& before, const std::string& after) {
   std::vector<NetCell> cells;
@@ -90,7 +102,7 @@ FaceFix FixFace(std::string_view net, std::span<const NetCell> doubtful) {
     for (const FaceTurn& t : by) n = TurnFaceStickers(n, t.face, t.quarters);
     return n;
   };
-  for (const FaceTurn& t : turns) candidates.push_back({{t}, "", turned(text, {t}), {}});
+  for (const FaceTurn& t : turns) candidates.push_back({{t}, "", turned(text, {t}), {}, ""});
   std::vector<std::string> swaps;
   auto in_doubt = [&](char face) {
     return std::find(doubtful.begin(), doubtful.end(), CentreCell(face)) != doubtful.end();
@@ -101,15 +113,27 @@ FaceFix FixFace(std::string_view net, std::span<const NetCell> doubtful) {
       for (int b = a + 1; b < 6; ++b)
         if (in_doubt(kFixFaces[a]) + in_doubt(kFixFaces[b]) == doubts)
           swaps.push_back({kFixFaces[a], kFixFaces[b]});
-  for (const std::string& s : swaps) candidates.push_back({{}, s, SwapCentres(text, s[0], s[1]), {}});
+  for (const std::string& s : swaps) candidates.push_back({{}, s, SwapCentres(text, s[0], s[1]), {}, ""});
   for (std::size_t i = 0; i < turns.size(); ++i)
     for (std::size_t j = i + 1; j < turns.size(); ++j)
       if (turns[i].face != turns[j].face)
-        candidates.push_back({{turns[i], turns[j]}, "", turned(text, {turns[i], turns[j]}), {}});
+        candidates.push_back({{turns[i], turns[j]}, "", turned(text, {turns[i], turns[j]}), {}, ""});
   for (const std::string& s : swaps)
-    for (const FaceTurn& t : turns) candidates.push_back({{t}, s, turned(SwapCentres(text, s[0], s[1]), {t}), {}});
+    for (const FaceTurn& t : turns) candidates.push_back({{t}, s, turned(SwapCentres(text, s[0], s[1]), {t}), {}, ""});
 
   const FaceFix* exists_only = nullptr;
+  // A face shown in another's turn is held however the person held it.
+  for (int a = 0; a < 6; ++a)
+    for (int b = a + 1; b < 6; ++b)
+      for (int qa = 0; qa < 4; ++qa)
+        for (int qb = 0; qb < 4; ++qb) {
+          std::vector<FaceTurn> by;
+          if (qa != 0) by.push_back({kFixFaces[a], qa});
+          if (qb != 0) by.push_back({kFixFaces[b], qb});
+          std::string faces{kFixFaces[a], kFixFaces[b]};
+          candidates.push_back({by, "", turned(ExchangeFaces(text, faces[0], faces[1]), by), {}, faces});
+        }
+
   for (const FaceFix& candidate : candidates) {
     if (!EveryPieceExists(candidate.net)) continue;
     if (Solved(MemoryRun(candidate.net).outcome)) {

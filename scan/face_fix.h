@@ -1,8 +1,10 @@
 // A scanned net with pieces no cube has, mended by the mistakes a scan
 // makes: a face photographed turned (the user held the cube a quarter or a
-// half turn off while taking it), two such faces, or two centres read in
+// half turn off while taking it), two such faces, two centres read in
 // each other's colour (a red and an orange centre close in a dim room's
-// picture), which no other sticker can tell. The fix is the change after
+// picture), which no other sticker can tell, or two faces shown in each
+// other's turn (the person showed U when L was asked for, and L when U
+// was), held any way round. The fix is the change after
 // which the program solves the cube, or at least every piece exists; the
 // checks are the program's own (a run in memory and the page's piece
 // checks), not a second set of rules.
@@ -33,6 +35,9 @@ struct FaceFix {
   std::string net;              // the net changed; empty when nothing helps or
                                 // the net needs nothing
   std::vector<NetCell> cells;   // the stickers the change gives another colour
+  std::string exchanged;        // the two faces whose pictures change places
+                                // (before turns, which then say how each is
+                                // turned in its place), or ""
 };
 
 // Finds the fix for net (CUBE_IN.TXT bytes). Two centres are swapped only
@@ -43,7 +48,8 @@ struct FaceFix {
 // several, one after which the program solves the cube comes first; then
 // the smaller change: one face turned (faces in the order U L F R B D,
 // quarters from 1 to 3), two centres swapped, two faces turned, two
-// centres swapped and one face turned.
+// centres swapped and one face turned, two faces' pictures exchanged (each
+// turned as it helps).
 FaceFix FixFace(std::string_view net, std::span<const NetCell> doubtful = {});
 
 // The net with the nine stickers of face (U L F R B D) turned quarters

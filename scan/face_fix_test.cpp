@@ -89,6 +89,38 @@ TEST(FaceFix, FindsTwoMistakesAtOnce) {
   }
 }
 
+// Two faces shown in each other's turn, each held as the person happened
+// to hold it: their pictures trade places (sticker for sticker in the
+// order a picture is read) and turn there. The fix puts both back, names
+// the two faces in the order U L F R B D, and names every sticker it
+// changes.
+TEST(FaceFix, FindsTwoFacesShownInEachOthersTurn) {
+  struct Case {
+    char a, b;        // the faces asked for, in the scan order F R B L U D
+    int held_a, held_b;  // quarters each picture is turned in the other's place
+    const char* exchanged;
+  };
+  const Case cases[] = {
+      {'L', 'U', 0, 0, "UL"}, {'L', 'U', 1, 0, "UL"}, {'F', 'R', 2, 3, "FR"},
+      {'U', 'D', 2, 2, "UD"}, {'R', 'D', 0, 1, "RD"}, {'B', 'L', 3, 1, "LB"},
+  };
+  test::Random choices(44);
+  for (const Case& c : cases) {
+    std::string net = RandomCubeNet(choices);
+    std::string shown = net;
+    const std::string order = kScanFaces;
+    const int fa = static_cast<int>(order.find(c.a)), fb = static_cast<int>(order.find(c.b));
+    for (int i = 0; i < 9; ++i)
+      shown = SwapCells(shown, ScanCells()[9 * fa + i], ScanCells()[9 * fb + i]);
+    shown = TurnFaceStickers(TurnFaceStickers(shown, c.a, c.held_a), c.b, c.held_b);
+    FaceFix fix = FixFace(shown);
+    EXPECT_EQ(fix.exchanged, c.exchanged) << c.a << c.b;
+    EXPECT_EQ(fix.swapped, "") << c.a << c.b;
+    EXPECT_EQ(fix.net, net) << c.a << c.b;
+    EXPECT_EQ(fix.cells, ChangedCells(net, shown)) << c.a << c.b;
+  }
+}
+
 TEST(FaceFix, NoneWhenNoneIsNeededOrNoTurnHelps) {
   test::Random choices(4);
   std::string solvable = RandomCubeNet(choices);

@@ -48,6 +48,14 @@ inline constexpr std::string_view kFixSwap = "Probabil centrele fețelor ";
 inline constexpr std::string_view kFixSwapEnd = " au culorile citite invers; schimbate, toate piesele există.";
 inline constexpr std::string_view kFixSwapButton = "Schimbă ";
 inline constexpr std::string_view kFixSwapWith = " cu ";
+// Two faces shown in each other's turn: kFixExchange, both faces' names
+// joined by kFixAnd, kFixExchangeEnd; the button kFixExchangeButton, both
+// letters joined by kFixAnd, kFixExchangeButtonEnd.
+inline constexpr std::string_view kFixExchange = "Probabil fețele ";
+inline constexpr std::string_view kFixExchangeEnd =
+    " au fost arătate una în locul celeilalte; puse la locul lor, toate piesele există.";
+inline constexpr std::string_view kFixExchangeButton = "Pune fețele ";
+inline constexpr std::string_view kFixExchangeButtonEnd = " la locul lor";
 
 }  // namespace qaro::text
 

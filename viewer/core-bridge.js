@@ -75,7 +75,8 @@
         return callWithArray('qaro_scan_judge_face', all, []);
       },
       // The change that fixes a scanned net: {face, quarters, turns: [[face,
-      // quarters]], swap, net (the fixed net, or ""), cells: [[row,
+      // quarters]], swap, exchange (two faces whose pictures change places,
+      // before the turns), net (the fixed net, or ""), cells: [[row,
       // column]], offer, button}.
       scanFixFace: function (bytes) { return call('qaro_scan_fix_face', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.

@@ -76,7 +76,8 @@
         return callWithArray('qaro_scan_judge_face', all, []);
       },
       // The change that fixes a scanned net: {face, quarters, turns: [[face,
-      // quarters]], swap, net (the fixed net, or ""), cells: [[row,
+      // quarters]], swap, exchange (two faces whose pictures change places,
+      // before the turns), net (the fixed net, or ""), cells: [[row,
       // column]], offer, button}.
       scanFixFace: function (bytes) { return call('qaro_scan_fix_face', bytes); },
       // The net's face cells: [row, column, x, y, z, axis] each.
@@ -3376,10 +3377,20 @@
     return cells;
   }
 
-  // The net as the core fixed it; a doubtful sticker of a face turned moves
-  // with it (clockwise, the sticker in row r, column c of the picture goes
-  // to row c, column 2 - r), one of a centre swapped stays.
+  // The net as the core fixed it; a doubtful sticker of a face moved or
+  // turned moves with it (a picture put in another face's place keeps its
+  // place in the picture; turned clockwise, the sticker in row r, column c
+  // of the picture goes to row c, column 2 - r), one of a centre swapped
+  // stays.
   function applyFix() {
+    if (fixing.exchange) {
+      var a = ORDER.indexOf(fixing.exchange[0]) * 9, b = ORDER.indexOf(fixing.exchange[1]) * 9;
+      scanned.doubtful = scanned.doubtful.map(function (i) {
+        if (i >= a && i < a + 9) return b + i - a;
+        if (i >= b && i < b + 9) return a + i - b;
+        return i;
+      });
+    }
     fixing.turns.forEach(function (turn) {
       var first = ORDER.indexOf(turn[0]) * 9;
       scanned.doubtful = scanned.doubtful.map(function (i) {

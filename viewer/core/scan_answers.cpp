@@ -50,6 +50,15 @@ std::string_view ColourName(char letter) {
 // The words of a fix's offer and of its button.
 std::pair<std::string, std::string> FixWords(const scan::FaceFix& fix, std::string_view net) {
   std::string offer(text::kFixStart), button;
+  // Each face shown in the other's turn is put in its place however it was
+  // held, which the words need not tell.
+  if (!fix.exchanged.empty()) {
+    offer.append(text::kFixExchange).append(FaceName(fix.exchanged[0])).append(text::kFixAnd)
+        .append(FaceName(fix.exchanged[1])).append(text::kFixExchangeEnd);
+    button.append(text::kFixExchangeButton).append(1, fix.exchanged[0]).append(text::kFixAnd)
+        .append(1, fix.exchanged[1]).append(text::kFixExchangeButtonEnd);
+    return {offer, button};
+  }
   auto turn = [](int quarters) { return quarters == 2 ? text::kFixHalf : text::kFixQuarter; };
   if (!fix.swapped.empty()) {
     offer.append(text::kFixSwap).append(FaceName(fix.swapped[0])).append(text::kFixAnd)
@@ -97,6 +106,8 @@ std::string FixAnswer(std::string_view net, std::span<const scan::NetCell> doubt
   }
   out.append("],\"swap\":");
   AppendJsonString(out, fix.swapped);
+  out.append(",\"exchange\":");
+  AppendJsonString(out, fix.exchanged);
   out.append(",\"net\":");
   AppendJsonString(out, fix.net);
   out.append(",\"cells\":[");

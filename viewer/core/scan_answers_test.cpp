@@ -8,6 +8,7 @@
 #include "scan/colour.h"
 #include "scan/face_fix.h"
 #include "tests/support/face_renderer.h"
+#include "tests/support/json_answer.h"
 #include "tests/support/net_model.h"
 #include "tests/support/random_cube.h"
 
@@ -23,7 +24,7 @@ std::string Quoted(const std::string& net) {
 
 // The answer of a net that needs no fix.
 const std::string kNoFix =
-    "{\"face\":\"\",\"quarters\":0,\"turns\":[],\"swap\":\"\",\"net\":\"\",\"cells\":[],\"offer\":\"\",\"button\":\"\"}";
+    "{\"face\":\"\",\"quarters\":0,\"turns\":[],\"swap\":\"\",\"exchange\":\"\",\"net\":\"\",\"cells\":[],\"offer\":\"\",\"button\":\"\"}";
 
 // The cells in scan order F R B L U D, each face's block row by row, from
 // the test model's net.
@@ -162,11 +163,38 @@ TEST(ScanAnswers, FixFaceAnswersTheFaceItsQuartersAndTheNet) {
       if (turned[(r - 1) * 14 + c - 1] != net[(r - 1) * 14 + c - 1])
         cells += (cells.empty() ? "[" : ",[") + std::to_string(r) + "," + std::to_string(c) + "]";
   EXPECT_EQ(ScanFixFaceAnswer(turned),
-            "{\"face\":\"L\",\"quarters\":2,\"turns\":[[\"L\",2]],\"swap\":\"\",\"net\":" + Quoted(net) +
+            "{\"face\":\"L\",\"quarters\":2,\"turns\":[[\"L\",2]],\"swap\":\"\",\"exchange\":\"\",\"net\":" + Quoted(net) +
                 ",\"cells\":[" + cells + "],\"offer\":\"Unele piese nu pot exista a\\u0219a. Probabil fa\\u021ba L "
                 "(st\\u00e2nga) a fost fotografiat\\u0103 rotit\\u0103 cu o jum\\u0103tate de tur\\u0103; rotit\\u0103 la loc, "
                 "toate piesele exist\\u0103.\",\"button\":\"Rote\\u0219te fa\\u021ba L la loc\"}");
   EXPECT_EQ(ScanFixFaceAnswer(net), kNoFix);
+}
+
+// Two faces shown in each other's turn: the answer names them, and its
+// words say so and offer to put them in their places.
+TEST(ScanAnswers, FixFaceAnswersTwoFacesShownInEachOthersTurn) {
+  test::Random choices(5);
+  const test::FaceColours colours = {'A', 'V', 'R', 'B', 'P', 'G'};
+  std::string net = test::ToFileBytes(
+      test::RenderCubies(test::RandomCubies(choices), colours, test::SolvedNet(colours)));
+  std::string shown = net;
+  // L's picture in U's place and U's in L's, sticker for sticker.
+  const int l = 3, u = 4;  // in the scan order F R B L U D
+  for (int i = 0; i < 9; ++i) {
+    scan::NetCell x = scan::ScanCells()[9 * l + i], y = scan::ScanCells()[9 * u + i];
+    std::swap(shown[(x.row - 1) * 14 + x.column - 1], shown[(y.row - 1) * 14 + y.column - 1]);
+  }
+  const std::string answer = ScanFixFaceAnswer(shown);
+  test::JsonValue read = test::ReadAnswer(answer);
+  EXPECT_EQ(read["exchange"].text, "UL");
+  EXPECT_EQ(read["swap"].text, "");
+  EXPECT_EQ(read["net"].text, net);
+  // The words as the answer spells them, characters as \u escapes.
+  EXPECT_NE(answer.find("\"offer\":\"Unele piese nu pot exista a\\u0219a. Probabil fe\\u021bele U (sus) \\u0219i "
+                        "L (st\\u00e2nga) au fost ar\\u0103tate una \\u00een locul celeilalte; puse la locul lor, "
+                        "toate piesele exist\\u0103.\",\"button\":\"Pune fe\\u021bele U \\u0219i L la locul lor\"}"),
+            std::string::npos)
+      << answer;
 }
 
 // The judge's answer: a face taken already, shown again, named with the

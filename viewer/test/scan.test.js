@@ -332,6 +332,35 @@ async function flatPictures(page, net, odd) {
   return files;
 }
 
+// A person who shows U when L is asked for, and L when U is: the page
+// cannot tell at the time (the colours are not sure before all six are
+// seen), but the cube read then has pieces no cube has, and the two faces
+// put in their places mend it.
+test('faces L and U shown in each other\'s turn: the page says so, offers to put them back and the net comes back', { skip: SCAN_SKIP }, async (t) => {
+  const net = netOf("R U2 F' L D B2 R' U");
+  const browser = await launch({ device: false });
+  t.after(() => browser.close());
+  const page = await openScanner(browser, t);
+  const files = await flatPictures(page, net, []);
+  [files[3], files[4]] = [files[4], files[3]];
+  await page.setInputFiles('#scaner-fisiere', files);
+  for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
+    await photoShownFor(page, face);
+    await page.click('#scaner-foloseste');
+  }
+  await page.waitForSelector('#scaner-rezultat:not([hidden])');
+  assert.notEqual(await downloadedNet(page), net);
+  assert.equal(await page.textContent('#scaner-rotire-text'),
+    'Unele piese nu pot exista așa. Probabil fețele U (sus) și L (stânga) au fost arătate una în locul celeilalte; puse la locul lor, toate piesele există.');
+  assert.equal(await page.textContent('#scaner-roteste'), 'Pune fețele U și L la locul lor');
+  // The eighteen stickers the fix would change are the ones to check.
+  const outlined = await page.$$eval('#net-pictat .nesigur', (l) => l.length);
+  assert.ok(outlined >= 9, `the stickers the fix changes are outlined: ${outlined}`);
+  await page.click('#scaner-roteste');
+  assert.equal(await page.isHidden('#scaner-rotire'), true, 'nothing more is offered');
+  assert.equal(await downloadedNet(page), net);
+});
+
 test('a sticker between red and orange is outlined in the net until it is painted', { skip: SCAN_SKIP }, async (t) => {
   const net = netOf("R U R' U' F2 D L' B U2");
   const rows = net.split('\r\n');
