@@ -107,10 +107,10 @@ test('the scanner through the bridge', async (t) => {
       for (let c = 4; c <= 6; c++) if (turned[r - 1][c - 1] !== rows[r - 1][c - 1]) changed.push([r, c]);
     }
     assert.deepEqual(answer, {
-      face: 'D', quarters: 3, turns: [['D', 3]], swap: '', net: EXAMPLE, cells: changed,
+      face: 'D', quarters: 3, turns: [['D', 3]], swap: '', exchange: '', net: EXAMPLE, cells: changed,
       offer: 'Unele piese nu pot exista așa. Probabil fața D (jos) a fost fotografiată rotită cu un sfert de tură; rotită la loc, toate piesele există.',
       button: 'Rotește fața D la loc',
     });
-    assert.deepEqual(core.scanFixFace(EXAMPLE), { face: '', quarters: 0, turns: [], swap: '', net: '', cells: [], offer: '', button: '' });
+    assert.deepEqual(core.scanFixFace(EXAMPLE), { face: '', quarters: 0, turns: [], swap: '', exchange: '', net: '', cells: [], offer: '', button: '' });
   });
 });
