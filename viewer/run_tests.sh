@@ -20,22 +20,26 @@ cd "$(dirname "$0")"
 # tools/test sets up once for the whole test run and says so.
 if [ "${QARO_VIEWER_READY:-}" != 1 ]; then bash ./setup.sh </dev/null; fi
 
-node --test \
-  test/model.test.js \
-  test/follow-core.test.js \
-  test/page.test.js \
-  test/program.test.js \
-  test/wasm.test.js \
-  test/e2e.test.js \
-  test/tutor.test.js \
-  test/follow.test.js \
-  test/smart-follow.test.js \
-  test/smart-cube.test.js \
-  test/page-facts.test.js \
-  test/first-screen.test.js \
+# The files run side by side, the longest first: a browser's test spends most
+# of its time waiting on the page's next frame and on its own round trips,
+# so that even two cores run four of them at once (Node's runner would run
+# one file at a time there, one less than the cores).
+node --test --test-concurrency="$(( $(nproc) > 5 ? $(nproc) - 1 : 4 ))" \
+  test/scan.test.js \
   test/literal-follow.test.js \
-  test/guide.test.js \
+  test/follow.test.js \
   test/seen.test.js \
+  test/guide.test.js \
+  test/smart-cube.test.js \
+  test/tutor.test.js \
   test/canvas.test.js \
+  test/e2e.test.js \
+  test/wasm.test.js \
+  test/first-screen.test.js \
+  test/smart-follow.test.js \
+  test/follow-core.test.js \
+  test/program.test.js \
   test/core-scan.test.js \
-  test/scan.test.js </dev/null
+  test/model.test.js \
+  test/page.test.js \
+  test/page-facts.test.js </dev/null
