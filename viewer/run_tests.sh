@@ -20,11 +20,9 @@ cd "$(dirname "$0")"
 # tools/test sets up once for the whole test run and says so.
 if [ "${QARO_VIEWER_READY:-}" != 1 ]; then bash ./setup.sh </dev/null; fi
 
-# The files run side by side, the longest first: a browser's test spends most
-# of its time waiting on the page's next frame and on its own round trips,
-# so that even two cores run four of them at once (Node's runner would run
-# one file at a time there, one less than the cores).
-node --test --test-concurrency="$(( $(nproc) > 5 ? $(nproc) - 1 : 4 ))" \
+# The longest files first, so that where the runner takes several at once
+# (one less than the cores) the short ones run beside them.
+node --test \
   test/scan.test.js \
   test/literal-follow.test.js \
   test/follow.test.js \
