@@ -20,22 +20,24 @@ cd "$(dirname "$0")"
 # tools/test sets up once for the whole test run and says so.
 if [ "${QARO_VIEWER_READY:-}" != 1 ]; then bash ./setup.sh </dev/null; fi
 
+# The longest files first, so that where the runner takes several at once
+# (one less than the cores) the short ones run beside them.
 node --test \
-  test/model.test.js \
-  test/follow-core.test.js \
-  test/page.test.js \
-  test/program.test.js \
-  test/wasm.test.js \
-  test/e2e.test.js \
-  test/tutor.test.js \
-  test/follow.test.js \
-  test/smart-follow.test.js \
-  test/smart-cube.test.js \
-  test/page-facts.test.js \
-  test/first-screen.test.js \
+  test/scan.test.js \
   test/literal-follow.test.js \
-  test/guide.test.js \
+  test/follow.test.js \
   test/seen.test.js \
+  test/guide.test.js \
+  test/smart-cube.test.js \
+  test/tutor.test.js \
   test/canvas.test.js \
+  test/e2e.test.js \
+  test/wasm.test.js \
+  test/first-screen.test.js \
+  test/smart-follow.test.js \
+  test/follow-core.test.js \
+  test/program.test.js \
   test/core-scan.test.js \
-  test/scan.test.js </dev/null
+  test/model.test.js \
+  test/page.test.js \
+  test/page-facts.test.js </dev/null

@@ -332,7 +332,7 @@ LinearImage ExposeFace(const FaceLetters& letters, const CubeLook& look, const S
   return image;
 }
 
-RgbImage Develop(const LinearImage& light, double blur_pixels, double noise, SceneRandom& random) {
+ToneImage Focus(const LinearImage& light, double blur_pixels) {
   std::vector<float> rgb = light.rgb;
   if (blur_pixels > 0.05) {
     int reach = static_cast<int>(std::ceil(3 * blur_pixels));
@@ -345,12 +345,22 @@ RgbImage Develop(const LinearImage& light, double blur_pixels, double noise, Sce
     BlurRows(rgb, light.width, light.height, light.width, 1, kernel);
     BlurRows(rgb, light.width, light.height, light.width, 0, kernel);
   }
-  RgbImage picture{light.width, light.height, std::vector<std::uint8_t>(rgb.size())};
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    double level = 255 * ToSrgb(rgb[i]) + (noise > 0 ? noise * random.Normal() : 0);
+  ToneImage tones{light.width, light.height, std::vector<double>(rgb.size())};
+  for (std::size_t i = 0; i < rgb.size(); ++i) tones.levels[i] = 255 * ToSrgb(rgb[i]);
+  return tones;
+}
+
+RgbImage TakeFrame(const ToneImage& tones, double noise, SceneRandom& random) {
+  RgbImage picture{tones.width, tones.height, std::vector<std::uint8_t>(tones.levels.size())};
+  for (std::size_t i = 0; i < tones.levels.size(); ++i) {
+    double level = tones.levels[i] + (noise > 0 ? noise * random.Normal() : 0);
     picture.rgb[i] = static_cast<std::uint8_t>(std::lround(Clamp(level, 0, 255)));
   }
   return picture;
+}
+
+RgbImage Develop(const LinearImage& light, double blur_pixels, double noise, SceneRandom& random) {
+  return TakeFrame(Focus(light, blur_pixels), noise, random);
 }
 
 RgbImage RenderFace(const FaceLetters& letters, const CubeLook& look, const Shot& shot,

@@ -138,6 +138,16 @@ LinearImage ExposeFace(const FaceLetters& letters, const CubeLook& look,
 // What the camera makes of the light: blur, tone curve, noise, 8 bits.
 RgbImage Develop(const LinearImage& light, double blur_pixels, double noise,
                  SceneRandom& random);
+// Develop in its two halves, so that the frames of a face held still share
+// the first: the light blurred and through the tone curve (0 to 255), and
+// then a frame of it with its own noise, in 8 bits.
+struct ToneImage {
+  int width = 0;
+  int height = 0;
+  std::vector<double> levels;
+};
+ToneImage Focus(const LinearImage& light, double blur_pixels);
+RgbImage TakeFrame(const ToneImage& tones, double noise, SceneRandom& random);
 
 // The guide square of a picture (centred, side 60% of the shorter side),
 // scaled to side x side as RGBA: what the page hands the scanner.

@@ -84,9 +84,9 @@ void Film(const Net& net, const Scene& scene, const std::vector<Take>& takes,
     double seconds = takes[i].hold_seconds > 0 ? takes[i].hold_seconds : settings.hold_seconds;
     int hold = std::max(1, static_cast<int>(std::lround(seconds * settings.fps)));
     FaceLetters letters = TakeLetters(net, takes[i]);
-    LinearImage still = ExposeTake(letters, scene.look, shot, takes[i], settings.width, settings.height, 2);
-    for (int f = 0; f < hold; ++f)
-      sink(Develop(still, BlurPixels(shot, settings), shot.noise, noise));
+    ToneImage still = Focus(ExposeTake(letters, scene.look, shot, takes[i], settings.width, settings.height, 2),
+                            BlurPixels(shot, settings));
+    for (int f = 0; f < hold; ++f) sink(TakeFrame(still, shot.noise, noise));
     if (i + 1 == takes.size()) break;
     // The cube is put down or picked up at once: no movement to film.
     if (takes[i].view != Take::View::kFace || takes[i + 1].view != Take::View::kFace) continue;
