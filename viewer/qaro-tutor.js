@@ -888,7 +888,12 @@
       return done;
     }
 
-    function frame(now) {
+    // The frame reads the time from the clock the turns start by, not from
+    // the frame's own stamp: a frame asked for before that clock changed
+    // hands (a page put to sleep, a clock put in its place) would bring
+    // another clock's time and end a turn before its time.
+    function frame() {
+      var now = performance.now();
       pending = false;
       if (viewTurn) stepView(now);
       var done = turning ? stepTurn(now) : null;
