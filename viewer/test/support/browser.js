@@ -14,7 +14,8 @@ const { chromium } = require('playwright-core');
 
 // The page runs its scripts joined into qaro-tutor.js: a test of a stale
 // join would test the scripts as they were.
-execFileSync('bash', [path.resolve(__dirname, '..', '..', 'check_tutor.sh')], { stdio: 'inherit' });
+execFileSync('bash', [path.resolve(__dirname, '..', '..', 'check_fresh.sh'), 'viewer/build_tutor.sh', 'viewer/qaro-tutor.js'],
+  { stdio: 'inherit' });
 
 const PAGE_URL = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')).href;
 const FAST_MS = 0;
