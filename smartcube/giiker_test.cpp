@@ -33,8 +33,9 @@ Net After(std::string_view moves) {
   return net;
 }
 
-// The tokens of the answer's turns and their undo tokens, "R1/R3 ...".
-std::string Turns(const test::JsonValue& answer) {
+// The tokens of the answer's turns and their undo tokens, "R1/R3 ...": a
+// Giiker tells no time of a turn.
+std::string UntimedTurns(const test::JsonValue& answer) {
   std::string out;
   for (const test::JsonValue& turn : answer["turns"].items) {
     if (!out.empty()) out += ' ';
@@ -65,7 +66,7 @@ TEST(GiikerTest, EveryFaceAndAmountGivesItsTurnsAndTheStateAfterThem) {
     const Net after = After(c.moves);
     const test::JsonValue answer = GiikerAnswer(solved, test::GiikerPacket(after, {c.face, c.amount}));
     EXPECT_TRUE(answer["ok"].boolean);
-    EXPECT_EQ(Turns(answer), c.turns);
+    EXPECT_EQ(UntimedTurns(answer), c.turns);
     EXPECT_EQ(answer["net"].text, test::ToFileBytes(after));
   }
 }
@@ -109,7 +110,7 @@ TEST(GiikerTest, TheBytesAfterOneTurnAreReadAsThatTurnsCube) {
   std::string packet;
   for (int n = 0; n < 20; ++n) packet.push_back(static_cast<char>(std::stoi(std::string(hex + 2 * n, 2), nullptr, 16)));
   const test::JsonValue answer = GiikerAnswer(test::SolvedNet(test::kStandardColours), packet);
-  EXPECT_EQ(Turns(answer), "R1/R3");
+  EXPECT_EQ(UntimedTurns(answer), "R1/R3");
   EXPECT_EQ(answer["net"].text, test::ToFileBytes(After("R")));
   EXPECT_EQ(test::GiikerPacket(After("R"), {Face::kR, 1}), packet);
 }
@@ -119,7 +120,7 @@ TEST(GiikerTest, ACubeHeldAnotherWayNamesTheEnteredCubesFaces) {
   const Net entered = After("x2 y");
   const Net turned = After("R");
   test::JsonValue answer = GiikerAnswer(entered, test::GiikerPacket(turned, {Face::kR, 1}));
-  EXPECT_EQ(Turns(answer), "F1/F3");
+  EXPECT_EQ(UntimedTurns(answer), "F1/F3");
   EXPECT_EQ(answer["net"].text, test::ToFileBytes(After("R x2 y")));
   // The codes are the pos value's codes of that net: a run of the entered
   // net turned by F gives the same.

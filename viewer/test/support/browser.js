@@ -32,27 +32,19 @@ function chromiumPath() {
 }
 
 // Starts the browser before the file's tests and closes it after them: one
-// persistent context for the pages of most tests, and a browser for tests
+// context for the pages of most tests, and the browser itself for tests
 // that need contexts of their own (a screen size, touch, reduced motion).
+// One browser a file: on two cores each more one costs the suite minutes.
 function useBrowser() {
   const shared = { context: null, outsideRequests: [], scratch: fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-e2e-')) };
-  let profile;
   test.before(async () => {
-    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qaro-page-profile-'));
     shared.browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: ['--headless', ...FLAGS] });
-    shared.context = await chromium.launchPersistentContext(profile, {
-      executablePath: chromiumPath(),
-      headless: true,
-      args: ['--headless', ...FLAGS],
-      viewport: { width: 1100, height: 820 },
-      acceptDownloads: true,
-    });
+    shared.context = await shared.browser.newContext({ viewport: { width: 1100, height: 820 }, acceptDownloads: true });
     shared.context.on('request', (r) => { if (!r.url().startsWith('file:')) shared.outsideRequests.push(r.url()); });
   });
   test.after(async () => {
     if (shared.context) await shared.context.close();
     if (shared.browser) await shared.browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
     fs.rmSync(shared.scratch, { recursive: true, force: true });
   });
   return shared;
