@@ -292,6 +292,17 @@ test('six JPEG photographs, the guide fitted over each by mouse, keys and finger
 
 // Plain colours of a real cube's stickers, for pictures drawn flat.
 const FLAT = { V: [0, 155, 72], B: [0, 70, 173], R: [183, 18, 52], A: [250, 250, 250], P: [255, 88, 0], G: [255, 213, 0] };
+// Gives the page six pictures and uses each one as the page asks for its
+// face, in the scan order, until the net read is shown.
+async function useSixPhotos(page, files) {
+  await page.setInputFiles('#scaner-fisiere', files);
+  for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
+    await photoShownFor(page, face);
+    await page.click('#scaner-foloseste');
+  }
+  await page.waitForSelector('#scaner-rezultat:not([hidden])');
+}
+
 // Where each face of the scan order lies in the net (first row and column).
 const FACE_AT = { F: [4, 4], R: [4, 7], B: [4, 10], L: [4, 1], U: [1, 4], D: [7, 4] };
 
@@ -343,12 +354,7 @@ test('faces L and U shown in each other\'s turn: the page says so, offers to put
   const page = await openScanner(browser, t);
   const files = await flatPictures(page, net, []);
   [files[3], files[4]] = [files[4], files[3]];
-  await page.setInputFiles('#scaner-fisiere', files);
-  for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
-    await photoShownFor(page, face);
-    await page.click('#scaner-foloseste');
-  }
-  await page.waitForSelector('#scaner-rezultat:not([hidden])');
+  await useSixPhotos(page, files);
   assert.notEqual(await downloadedNet(page), net);
   assert.equal(await page.textContent('#scaner-rotire-text'),
     'Unele piese nu pot exista așa. Probabil fețele U (sus) și L (stânga) au fost arătate una în locul celeilalte; puse la locul lor, toate piesele există.');
@@ -373,12 +379,7 @@ test('a sticker between red and orange is outlined in the net until it is painte
   const browser = await launch({ device: false });
   t.after(() => browser.close());
   const page = await openScanner(browser, t);
-  await page.setInputFiles('#scaner-fisiere', await flatPictures(page, net, odd));
-  for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
-    await photoShownFor(page, face);
-    await page.click('#scaner-foloseste');
-  }
-  await page.waitForSelector('#scaner-rezultat:not([hidden])');
+  await useSixPhotos(page, await flatPictures(page, net, odd));
   const cell = `#net-pictat [data-rand="${odd.row}"][data-coloana="${odd.column}"]`;
   const outlined = () => page.$$eval('#net-pictat .nesigur', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`));
   const before = await outlined();
@@ -449,12 +450,7 @@ for (const c of CENTRES_CLOSE) {
     const browser = await launch({ device: false });
     t.after(() => browser.close());
     const page = await openScanner(browser, t);
-    await page.setInputFiles('#scaner-fisiere', await flatPictures(page, net, odd));
-    for (const face of ['F', 'R', 'B', 'L', 'U', 'D']) {
-      await photoShownFor(page, face);
-      await page.click('#scaner-foloseste');
-    }
-    await page.waitForSelector('#scaner-rezultat:not([hidden])');
+    await useSixPhotos(page, await flatPictures(page, net, odd));
     const outlined = await page.$$eval('#net-pictat .nesigur', (l) => l.map((x) => `${x.dataset.rand},${x.dataset.coloana}`).sort());
     assert.deepEqual(outlined, c.outlined);
     if (c.fix) {
