@@ -61,6 +61,21 @@ async function asked(page) {
 const inverse = (move) => (move.endsWith("'") ? move[0] : move + "'");
 const otherFace = (move) => ({ U: 'F', F: 'R', R: 'D', D: 'B', B: 'L', L: 'U' })[move[0]];
 
+// Makes count right turns through turn(move), each advancing the page by
+// one move at once, then a turn of another face, which the page names with
+// its mend; gives the move asked and the one made.
+async function rightTurnsThenSlip(page, turn, count) {
+  for (let k = 0; k < count; k++) {
+    await turn(await asked(page));
+    assert.equal((await cubeInfo(page)).index, k + 1, `move ${k + 1} advanced the page at once`);
+  }
+  const wanted = await asked(page);
+  const made = otherFace(wanted);
+  await turn(made);
+  assert.equal(await page.textContent('#cub-mesaj'), slipText(made, wanted, inverse(made)));
+  return { wanted, made };
+}
+
 test('without Bluetooth one line says why and points to tapping', async (t) => {
   const page = await openPage(plain, t);
   assert.equal(await page.isHidden('#cub-conecteaza'), true);
@@ -114,14 +129,7 @@ test('a Giiker: right turns advance at once, a slip shows its mend and the real 
     const face = move[0];
     await page.evaluate((bytes) => window.feedCube(bytes), [...smart.giikerPacket(cube, SOLVED, face, amount || (move.endsWith("'") ? 3 : 1), [3, 11])]);
   };
-  for (let k = 0; k < 3; k++) {
-    await turn(await asked(page));
-    assert.equal((await cubeInfo(page)).index, k + 1, `move ${k + 1} advanced the page at once`);
-  }
-  const wanted = await asked(page);
-  const made = otherFace(wanted);
-  await turn(made);
-  assert.equal(await page.textContent('#cub-mesaj'), slipText(made, wanted, inverse(made)));
+  const { wanted, made } = await rightTurnsThenSlip(page, turn, 3);
   assert.equal((await cubeInfo(page)).index, 3, 'a slip does not advance');
   // The real state in the small net, sticker by sticker.
   const shown = await page.$$eval('#cub-real .celula', (cells) => cells.map((c) => c.getAttribute('data-cod')).join(''));
@@ -358,14 +366,7 @@ for (const gan of GAN_NEWER) {
     assert.equal(await page.isHidden('#cub-mesaj'), true, 'the cube in hand is the one entered');
     await feed(page, smart.ganBattery(gan.generation, MAC, 77));
     assert.equal(await page.textContent('#cub-stare'), `Conectat la ${gan.name}. Baterie: 77%.`);
-    for (let k = 0; k < 2; k++) {
-      await turn(await asked(page));
-      assert.equal((await cubeInfo(page)).index, k + 1, `move ${k + 1} advanced the page at once`);
-    }
-    const wanted = await asked(page);
-    const made = otherFace(wanted);
-    await turn(made);
-    assert.equal(await page.textContent('#cub-mesaj'), slipText(made, wanted, inverse(made)));
+    const { wanted, made } = await rightTurnsThenSlip(page, turn, 2);
     await turn(inverse(made));
     assert.equal(await page.textContent('#cub-mesaj'), TEXTS.inStep);
     // A message lost in the air: the next turn still comes, and the cube is
