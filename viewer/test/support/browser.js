@@ -21,9 +21,13 @@ const PAGE_URL = pathToFileURL(path.resolve(__dirname, '..', '..', 'index.html')
 const FAST_MS = 0;
 // The colour letter on each face of the cube the page opens with.
 const DEFAULT_LETTERS = { U: 'A', F: 'V', R: 'R', B: 'B', L: 'P', D: 'G' };
+// The page asks WebGL for antialiased edges, which the software rasteriser
+// of a browser without a GPU pays for with half its time; the tests judge
+// the stickers' colours and places, which stay the same without it. The
+// benchmarks and the screenshots keep the browser's own antialiasing.
 const FLAGS = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
+  '--disable-component-update', '--disable-sync', '--webgl-antialiasing-mode=none',
 ];
 
 function chromiumPath() {
