@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/core/smart_answer.h"
+#include "page_answers/smart_answer.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/net_model.h"
 #include "tests/support/smart_cube_packets.h"

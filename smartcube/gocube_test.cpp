@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "viewer/core/smart_answer.h"
+#include "page_answers/smart_answer.h"
 #include "tests/support/json_reader.h"
 #include "tests/support/net_model.h"
 #include "tests/support/smart_cube_packets.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The WebAssembly core's entry points, named once in
-viewer/core/entry_points.txt: viewer/core/qaro_wasm.cpp must define exactly
+page_answers/entry_points.txt: page_answers/qaro_wasm.cpp must define exactly
 those, and viewer/core-bridge.js, the page's door to the core, must call
 exactly those. Usage: entry_points_test.py SOURCE_DIR
 """
@@ -12,16 +12,16 @@ import sys
 
 def main():
     root = pathlib.Path(sys.argv[1])
-    listed = [line.strip() for line in (root / 'viewer/core/entry_points.txt').read_text().splitlines()
+    listed = [line.strip() for line in (root / 'page_answers/entry_points.txt').read_text().splitlines()
               if line.strip() and not line.startswith('#')]
-    wasm = (root / 'viewer/core/qaro_wasm.cpp').read_text(encoding='utf-8')
+    wasm = (root / 'page_answers/qaro_wasm.cpp').read_text(encoding='utf-8')
     defined = re.findall(r'EMSCRIPTEN_KEEPALIVE\s+[\w\s\*]*?\b(qaro_\w+)\s*\(', wasm)
     bridge = (root / 'viewer/core-bridge.js').read_text(encoding='utf-8')
     called = re.findall(r"call(?:WithArray)?\('(qaro_\w+)'", bridge) + re.findall(r'core\._(qaro_\w+)\(', bridge)
     problems = []
     if len(set(listed)) != len(listed):
         problems.append(f'entry_points.txt names a call twice: {listed}')
-    for where, names in (('viewer/core/qaro_wasm.cpp defines', defined),
+    for where, names in (('page_answers/qaro_wasm.cpp defines', defined),
                          ('viewer/core-bridge.js calls', called)):
         if set(names) != set(listed):
             problems.append(f'{where} {sorted(set(names))}; entry_points.txt lists {sorted(listed)}')
