@@ -151,6 +151,27 @@ double ProfileAt(const std::vector<double>& profile, double origin, double at) {
   return (1 - t) * profile[i] + t * profile[i + 1];
 }
 
+// Half the plastic between two stickers, as a share of the picture's side:
+// a face filling nine tenths of the guide with stickers seven eighths of
+// their cell. Where the plastic is as white as the sticker beside it, only
+// the other sticker's edge shows, this far off the line.
+constexpr double kHalfGap = 0.019;
+
+// The profile as seen from half a gap either side of each bin, for fitting
+// the combs: a line with both its edges (dark plastic, or a coloured
+// sticker either side) still peaks on the line, and a line with only one
+// edge peaks within a pixel of it, where on its own that edge would draw
+// a comb half a gap off, and a step a few pixels too short.
+std::vector<double> BothSides(const std::vector<double>& profile, double origin, double side) {
+  const double half_gap = kHalfGap * side;
+  std::vector<double> sides(profile.size());
+  for (std::size_t i = 0; i < profile.size(); ++i) {
+    double at = origin + static_cast<double>(i);
+    sides[i] = ProfileAt(profile, origin, at - half_gap) + ProfileAt(profile, origin, at + half_gap);
+  }
+  return sides;
+}
+
 // The four lines of one axis (the face's two borders and the two lines
 // between its stickers): the centre and step that put them on the
 // strongest edges.
@@ -173,7 +194,9 @@ constexpr double kMaxOff = 0.14;
 // face's far border lies outside the picture or its lines are faint (white
 // stickers on white plastic) one axis alone could settle on a wrong step.
 // Each axis then refines its own step a little, for a tilted face.
-std::pair<Comb, Comb> FitCombs(const Profiles& profiles, double side) {
+std::pair<Comb, Comb> FitCombs(const Profiles& lines, double side) {
+  const Profiles profiles{lines.origin, BothSides(lines.along_rows, lines.origin, side),
+                          BothSides(lines.along_columns, lines.origin, side)};
   // The face fills 75% to 115% of the guide and sits near its middle: its
   // centre within 14% of the guide's side, so that a comb one sticker off
   // (which fits just as well when the face's far border lies outside the
@@ -261,13 +284,21 @@ struct CombLines {
 CombLines LinesOf(const std::vector<double>& profile, double origin, Comb comb, double side) {
   const double length = 0.9 * side;  // the band BuildProfiles sums along
   auto at = [&](double k) { return ProfileAt(profile, origin, comb.centre + k * comb.step) / length; };
-  CombLines lines{{at(-0.5), at(0.5)}, (at(-1) + at(0) + at(1)) / 3, {-1, -1}};
+  // A line is read where it shows plainest: on it, or where the one edge
+  // of a coloured sticker beside white plastic lies.
+  const double half_gap = kHalfGap * side;
+  auto line = [&](double k) {
+    double on = comb.centre + k * comb.step;
+    return std::max({ProfileAt(profile, origin, on - half_gap), ProfileAt(profile, origin, on),
+                     ProfileAt(profile, origin, on + half_gap)}) / length;
+  };
+  CombLines lines{{line(-0.5), line(0.5)}, (at(-1) + at(0) + at(1)) / 3, {-1, -1}};
   // A border within a few pixels of the picture's edge has its edge cut off
   // by the edge itself.
   const double reach = side / 2 - 6;
   for (int b = 0; b < 2; ++b) {
     double k = b == 0 ? -1.5 : 1.5;
-    if (std::abs(comb.centre + k * comb.step) < reach) lines.borders[b] = at(k);
+    if (std::abs(comb.centre + k * comb.step) < reach) lines.borders[b] = line(k);
   }
   return lines;
 }

@@ -92,6 +92,60 @@ TEST(FaceReader, FindsTheFaceWhereverItIsHeld) {
   }
 }
 
+// Five or six white stickers on white plastic: most lines between stickers
+// do not show, and the coloured stickers' edges lie half a gap off the
+// lines. The face is still found where it is, within the guide, and read
+// right (a comb on those edges alone was a few pixels short a step and
+// judged the face off the guide, picture after picture).
+TEST(FaceReader, FindsAFaceOfWhitesOnWhitePlastic) {
+  struct Case {
+    const char* name;
+    FaceLetters letters;
+    double size, offset_x, offset_y, angle, tilt_x, tilt_y, sticker_side, blur;
+  };
+  // Faces nearly as large as the guide, a far border beyond its edge.
+  const Case cases[] = {
+      {"six whites, a border beyond the guide's right", {'R', 'A', 'V', 'A', 'A', 'A', 'A', 'B', 'A'}, 0.98, 0.03, 0.02, 1, -3, 4, 0.87, 0.0045},
+      {"five whites, off to the left", {'B', 'P', 'B', 'A', 'A', 'A', 'R', 'A', 'A'}, 0.94, -0.09, 0.05, 3, 5, -1, 0.855, 0.004},
+      {"five whites, turned, off down", {'A', 'P', 'R', 'A', 'G', 'A', 'B', 'A', 'A'}, 0.94, -0.03, 0.09, 8.5, -6, -4, 0.865, 0.005},
+      {"six whites, off up", {'A', 'G', 'A', 'A', 'A', 'A', 'B', 'P', 'A'}, 0.98, -0.03, -0.07, 6, -4, -5, 0.86, 0.006},
+  };
+  for (const Case& c : cases) {
+    CubeLook look = Look(true);
+    look.plastic = {0.78, 0.78, 0.78};
+    look.sticker_side = c.sticker_side;
+    Shot shot = PlainShot();
+    shot.size = c.size;
+    shot.offset_x = c.offset_x;
+    shot.offset_y = c.offset_y;
+    shot.angle = c.angle * kDegree;
+    shot.tilt_x = c.tilt_x * kDegree;
+    shot.tilt_y = c.tilt_y * kDegree;
+    shot.blur = c.blur;
+    shot.background_top = {0.3, 0.3, 0.32};
+    shot.background_bottom = {0.45, 0.42, 0.4};
+    SceneRandom random(7);
+    test::RgbImage picture = RenderFace(c.letters, look, shot, kPicture, kPicture, random);
+    std::vector<std::uint8_t> guide = test::GuideSquare(picture, kGuide);
+    RgbaView view{guide, kGuide, kGuide};
+    FacePlace place = FindFace(view);
+    double face = c.size * kGuide, pitch = face / 3;
+    EXPECT_TRUE(place.sight.face) << c.name;
+    EXPECT_TRUE(place.sight.inside) << c.name;
+    EXPECT_NEAR(place.x, kGuide / 2.0 + c.offset_x * face, 0.1 * pitch) << c.name;
+    EXPECT_NEAR(place.y, kGuide / 2.0 + c.offset_y * face, 0.1 * pitch) << c.name;
+    EXPECT_NEAR(place.row_step, pitch, 0.05 * pitch) << c.name;
+    EXPECT_NEAR(place.column_step, pitch, 0.05 * pitch) << c.name;
+    FaceColours colours = SampleFace(view, place);
+    for (int i = 0; i < 9; ++i) {
+      Rgb want = Expected(look, c.letters[i]);
+      EXPECT_NEAR(colours[i].r, want.r, 3) << c.name << " sticker " << i;
+      EXPECT_NEAR(colours[i].g, want.g, 3) << c.name << " sticker " << i;
+      EXPECT_NEAR(colours[i].b, want.b, 3) << c.name << " sticker " << i;
+    }
+  }
+}
+
 // A lamp's highlight right in the middle of a sticker whitens part of it;
 // the sticker's colour is read from the rest.
 TEST(FaceReader, GlareInTheMiddleOfAStickerIsLeftOut) {
