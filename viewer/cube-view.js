@@ -36,7 +36,7 @@
     model.watch(['picked'], function (state) {
       if (state.picked !== null && state.solution !== null) V.jumpTo(state.solution.walk.firstMove[state.picked]);
     });
-    model.watch(['solution', 'position', 'picked'], function (state) {
+    model.watch(['solution', 'position', 'picked', 'follow'], function (state) {
       var s = state.solution;
       if (s === null || s.walk.steps.length === 0) {
         V.highlight([]);
@@ -45,7 +45,7 @@
       }
       var p = state.position;
       var walk = s.walk;
-      var step = walk.steps[root.QaroWalk.stepAt(walk, p.index, p.animating, state.picked)];
+      var step = walk.steps[root.QaroWalk.stepAt(walk, p.index, p.animating, state.picked, state.follow)];
       var ahead = walk.steps[root.QaroWalk.viewStep(walk, p.animating !== null ? p.animating : p.index)];
       if (ahead.focus && ahead.focus !== faced) V.face(ahead.focus);
       faced = ahead.focus || faced;

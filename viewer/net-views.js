@@ -19,14 +19,14 @@
     model.watch(['check'], function (state) {
       entered.paint(function (r, c) { return state.check.codes.charAt((r - 1) * columns + c - 1); });
     });
-    model.watch(['solution', 'position', 'picked'], function (state) {
+    model.watch(['solution', 'position', 'picked', 'follow'], function (state) {
       var codes = state.position.codes;
       now.paint(function (r, c) { return codes ? codes.charAt(stickerOf[r + ',' + c]) : ''; });
       var s = state.solution;
       var piece = [];
       if (s !== null && s.walk.steps.length > 0) {
         var p = state.position;
-        piece = s.walk.steps[root.QaroWalk.stepAt(s.walk, p.index, p.animating, state.picked)].piece || [];
+        piece = s.walk.steps[root.QaroWalk.stepAt(s.walk, p.index, p.animating, state.picked, state.follow)].piece || [];
       }
       now.mark('evidentiat', piece);
     });

@@ -1519,11 +1519,14 @@
 
   // The sub-step shown for a position: the picked one while the cube stands
   // at its first move, else the one whose move was played last (or is being
-  // played), the first at the start, the last at the end.
-  function stepAt(walk, index, animating, picked) {
+  // played), the first at the start, the last at the end. A person following
+  // with a cube in hand reads the sub-step of the move the card asks for:
+  // at rest, that of the move to make next.
+  function stepAt(walk, index, animating, picked, following) {
     var n = walk.moveStep.length;
     if (picked !== null && animating === null && index === walk.firstMove[picked]) return picked;
     if (animating !== null) return walk.moveStep[animating];
+    if (following && index < n) return walk.moveStep[index];
     if (index === 0) return n > 0 ? walk.moveStep[0] : walk.steps.length - 1;
     if (index === n) return walk.steps.length - 1;
     return walk.moveStep[index - 1];
@@ -2134,14 +2137,14 @@
     model.watch(['check'], function (state) {
       entered.paint(function (r, c) { return state.check.codes.charAt((r - 1) * columns + c - 1); });
     });
-    model.watch(['solution', 'position', 'picked'], function (state) {
+    model.watch(['solution', 'position', 'picked', 'follow'], function (state) {
       var codes = state.position.codes;
       now.paint(function (r, c) { return codes ? codes.charAt(stickerOf[r + ',' + c]) : ''; });
       var s = state.solution;
       var piece = [];
       if (s !== null && s.walk.steps.length > 0) {
         var p = state.position;
-        piece = s.walk.steps[root.QaroWalk.stepAt(s.walk, p.index, p.animating, state.picked)].piece || [];
+        piece = s.walk.steps[root.QaroWalk.stepAt(s.walk, p.index, p.animating, state.picked, state.follow)].piece || [];
       }
       now.mark('evidentiat', piece);
     });
@@ -2357,7 +2360,7 @@
     model.watch(['picked'], function (state) {
       if (state.picked !== null && state.solution !== null) V.jumpTo(state.solution.walk.firstMove[state.picked]);
     });
-    model.watch(['solution', 'position', 'picked'], function (state) {
+    model.watch(['solution', 'position', 'picked', 'follow'], function (state) {
       var s = state.solution;
       if (s === null || s.walk.steps.length === 0) {
         V.highlight([]);
@@ -2366,7 +2369,7 @@
       }
       var p = state.position;
       var walk = s.walk;
-      var step = walk.steps[root.QaroWalk.stepAt(walk, p.index, p.animating, state.picked)];
+      var step = walk.steps[root.QaroWalk.stepAt(walk, p.index, p.animating, state.picked, state.follow)];
       var ahead = walk.steps[root.QaroWalk.viewStep(walk, p.animating !== null ? p.animating : p.index)];
       if (ahead.focus && ahead.focus !== faced) V.face(ahead.focus);
       faced = ahead.focus || faced;
@@ -2498,12 +2501,14 @@
       // What was said of a solution goes with it.
       el.announce.textContent = '';
     });
-    model.watch(['solution', 'position', 'picked'], function (state) {
+    model.watch(['solution', 'position', 'picked', 'follow'], function (state) {
       var s = state.solution;
       if (s === null || s.walk.steps.length === 0) return;
       var p = state.position;
-      var k = walkOf.stepAt(s.walk, p.index, p.animating, state.picked);
-      drawText(s.walk, k, p.animating !== null ? p.animating : p.index - 1);
+      var k = walkOf.stepAt(s.walk, p.index, p.animating, state.picked, state.follow);
+      // Following, the move marked is the one the card asks for.
+      var marked = p.animating !== null ? p.animating : state.follow && p.index < s.walk.moveStep.length ? p.index : p.index - 1;
+      drawText(s.walk, k, marked);
       announce(s.walk, p, k);
     });
   }

@@ -18,11 +18,14 @@
 
   // The sub-step shown for a position: the picked one while the cube stands
   // at its first move, else the one whose move was played last (or is being
-  // played), the first at the start, the last at the end.
-  function stepAt(walk, index, animating, picked) {
+  // played), the first at the start, the last at the end. A person following
+  // with a cube in hand reads the sub-step of the move the card asks for:
+  // at rest, that of the move to make next.
+  function stepAt(walk, index, animating, picked, following) {
     var n = walk.moveStep.length;
     if (picked !== null && animating === null && index === walk.firstMove[picked]) return picked;
     if (animating !== null) return walk.moveStep[animating];
+    if (following && index < n) return walk.moveStep[index];
     if (index === 0) return n > 0 ? walk.moveStep[0] : walk.steps.length - 1;
     if (index === n) return walk.steps.length - 1;
     return walk.moveStep[index - 1];

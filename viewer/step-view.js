@@ -97,12 +97,14 @@
       // What was said of a solution goes with it.
       el.announce.textContent = '';
     });
-    model.watch(['solution', 'position', 'picked'], function (state) {
+    model.watch(['solution', 'position', 'picked', 'follow'], function (state) {
       var s = state.solution;
       if (s === null || s.walk.steps.length === 0) return;
       var p = state.position;
-      var k = walkOf.stepAt(s.walk, p.index, p.animating, state.picked);
-      drawText(s.walk, k, p.animating !== null ? p.animating : p.index - 1);
+      var k = walkOf.stepAt(s.walk, p.index, p.animating, state.picked, state.follow);
+      // Following, the move marked is the one the card asks for.
+      var marked = p.animating !== null ? p.animating : state.follow && p.index < s.walk.moveStep.length ? p.index : p.index - 1;
+      drawText(s.walk, k, marked);
       announce(s.walk, p, k);
     });
   }

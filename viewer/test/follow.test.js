@@ -323,6 +323,30 @@ for (const way of ['Space', 'tap']) {
   });
 }
 
+// Following, the text beside the cube is the one of the move the card asks
+// for, that move marked, across the sub-steps' seams; the replay without
+// the card marks the move just made.
+test('following, the sub-step beside the cube is the card\'s, its move marked, from one sub-step to the next', async (t) => {
+  const page = await openOn(t);
+  await solveScramble(page);
+  const tokens = await page.$$eval('#mutari li', (l) => l.map((x) => x.dataset.mutare));
+  await page.check('#mod-urmarire');
+  const seen = [];
+  for (let k = 0; k < tokens.length && seen.length < 3; k++) {
+    const title = await page.textContent('#pas-titlu');
+    assert.equal(await page.textContent('#urmarire-fraza'), title, `move ${k + 1}`);
+    const marked = await page.$$eval('#pas-text .marcata', (l) => l.map((x) => [x.textContent, Number(x.dataset.mutare)]));
+    assert.deepEqual(marked, [[replay.notation(tokens[k]), k + 1]], `move ${k + 1}: the card's move is the one marked`);
+    if (!seen.includes(title)) seen.push(title);
+    await page.keyboard.press('Space');
+    await settled(page, k + 1);
+  }
+  assert.equal(seen.length, 3, 'the walk went through two seams between sub-steps');
+  const index = Number(await page.getAttribute('#cub', 'data-index'));
+  await page.uncheck('#mod-urmarire');
+  assert.deepEqual(await page.$$eval('#pas-text .marcata', (l) => l.map((x) => Number(x.dataset.mutare))), [index]);
+});
+
 const CHANGES = [
   ['a painted sticker', async (page) => {
     await page.check('input[name="pensula"][value="R"]');
