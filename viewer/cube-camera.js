@@ -17,9 +17,14 @@
     front: START_VIEW, back: { x: -28, y: 144 }, right: { x: -28, y: -60 }, left: { x: -28, y: 60 },
     up: { x: -60, y: -36 }, down: { x: 50, y: -36 }
   };
-  // The back face seen from straight behind, as if the cube were turned half
-  // round about the vertical.
-  var BACK_VIEW = { x: 0, y: 180 };
+  // The face the cube's view hides, drawn flat in the corner: the back seen
+  // from straight behind (as if the cube were turned half round about the
+  // vertical) while the view shows the front half of the cube, and the front
+  // seen from straight ahead while it shows the back half, as in phase III.
+  var SIDE_VIEWS = { back: { x: 0, y: 180 }, front: { x: 0, y: 0 } };
+  function hiddenSide(view) {
+    return Math.cos(view.y * Math.PI / 180) >= 0 ? 'back' : 'front';
+  }
   // Eye distance in cubie sides: a mild perspective, as a cube at arm's length.
   var EYE = 19;
 
@@ -94,7 +99,7 @@
   }
 
   var api = {
-    START_VIEW: START_VIEW, BACK_VIEW: BACK_VIEW, frameOf: frameOf, roleOf: roleOf, viewOfFace: viewOfFace,
+    START_VIEW: START_VIEW, SIDE_VIEWS: SIDE_VIEWS, hiddenSide: hiddenSide, frameOf: frameOf, roleOf: roleOf, viewOfFace: viewOfFace,
     rotation: rotation, toScreenAxes: toScreenAxes, layout: layout, project: project
   };
   if (typeof module !== 'undefined' && module.exports) module.exports = api;

@@ -25,9 +25,10 @@
     };
   }
 
-  // caption: the back face's title, put above its square; onView: told of
-  // every view the canvas is set to.
-  function create(facts, canvas, caption, onView) {
+  // captions: the titles of the corner's face, {back, front}, the one of the
+  // face shown put above its square; onView: told of every view the canvas
+  // is set to.
+  function create(facts, canvas, captions, onView) {
     var style = styleReader(document.documentElement);
     var scene = root.QaroCubeScene.create(facts, style);
     var drawer = root.QaroCubeGL.create(canvas, function () { redraw(); }) || root.QaroCube2D.create(canvas);
@@ -48,8 +49,10 @@
         canvas.height = ph;
       }
       size = View.layout(Math.max(1, w), Math.max(1, h));
-      caption.style.right = (size.width - size.backBox.x - size.backBox.size) + 'px';
-      caption.style.bottom = (size.height - size.backBox.y + 2) + 'px';
+      [captions.back, captions.front].forEach(function (caption) {
+        caption.style.right = (size.width - size.backBox.x - size.backBox.size) + 'px';
+        caption.style.bottom = (size.height - size.backBox.y + 2) + 'px';
+      });
     }
 
     // The turn's clock runs from the time it was given (its request), not
@@ -86,6 +89,8 @@
       });
       drawn.backdrop = style('fond-spate');
       drawer.draw(drawn, size);
+      captions.back.hidden = drawn.side !== 'back';
+      captions.front.hidden = drawn.side !== 'front';
       if (done) done(true);
     }
 

@@ -233,7 +233,8 @@
     // [sticker index]}, arrow: motion or null, turn: {axis, layer, sense, t}
     // or null, view: {x, y}}.
     function build(state) {
-      return { main: panel('main', state.view, state), back: panel('back', View.BACK_VIEW, state) };
+      var side = View.hiddenSide(state.view);
+      return { main: panel('main', state.view, state), back: panel('back', View.SIDE_VIEWS[side], state), side: side };
     }
 
     return { build: build };

@@ -186,9 +186,14 @@
     front: START_VIEW, back: { x: -28, y: 144 }, right: { x: -28, y: -60 }, left: { x: -28, y: 60 },
     up: { x: -60, y: -36 }, down: { x: 50, y: -36 }
   };
-  // The back face seen from straight behind, as if the cube were turned half
-  // round about the vertical.
-  var BACK_VIEW = { x: 0, y: 180 };
+  // The face the cube's view hides, drawn flat in the corner: the back seen
+  // from straight behind (as if the cube were turned half round about the
+  // vertical) while the view shows the front half of the cube, and the front
+  // seen from straight ahead while it shows the back half, as in phase III.
+  var SIDE_VIEWS = { back: { x: 0, y: 180 }, front: { x: 0, y: 0 } };
+  function hiddenSide(view) {
+    return Math.cos(view.y * Math.PI / 180) >= 0 ? 'back' : 'front';
+  }
   // Eye distance in cubie sides: a mild perspective, as a cube at arm's length.
   var EYE = 19;
 
@@ -263,7 +268,7 @@
   }
 
   var api = {
-    START_VIEW: START_VIEW, BACK_VIEW: BACK_VIEW, frameOf: frameOf, roleOf: roleOf, viewOfFace: viewOfFace,
+    START_VIEW: START_VIEW, SIDE_VIEWS: SIDE_VIEWS, hiddenSide: hiddenSide, frameOf: frameOf, roleOf: roleOf, viewOfFace: viewOfFace,
     rotation: rotation, toScreenAxes: toScreenAxes, layout: layout, project: project
   };
   if (typeof module !== 'undefined' && module.exports) module.exports = api;
@@ -583,7 +588,8 @@
     // [sticker index]}, arrow: motion or null, turn: {axis, layer, sense, t}
     // or null, view: {x, y}}.
     function build(state) {
-      return { main: panel('main', state.view, state), back: panel('back', View.BACK_VIEW, state) };
+      var side = View.hiddenSide(state.view);
+      return { main: panel('main', state.view, state), back: panel('back', View.SIDE_VIEWS[side], state), side: side };
     }
 
     return { build: build };
@@ -843,9 +849,10 @@
     };
   }
 
-  // caption: the back face's title, put above its square; onView: told of
-  // every view the canvas is set to.
-  function create(facts, canvas, caption, onView) {
+  // captions: the titles of the corner's face, {back, front}, the one of the
+  // face shown put above its square; onView: told of every view the canvas
+  // is set to.
+  function create(facts, canvas, captions, onView) {
     var style = styleReader(document.documentElement);
     var scene = root.QaroCubeScene.create(facts, style);
     var drawer = root.QaroCubeGL.create(canvas, function () { redraw(); }) || root.QaroCube2D.create(canvas);
@@ -866,8 +873,10 @@
         canvas.height = ph;
       }
       size = View.layout(Math.max(1, w), Math.max(1, h));
-      caption.style.right = (size.width - size.backBox.x - size.backBox.size) + 'px';
-      caption.style.bottom = (size.height - size.backBox.y + 2) + 'px';
+      [captions.back, captions.front].forEach(function (caption) {
+        caption.style.right = (size.width - size.backBox.x - size.backBox.size) + 'px';
+        caption.style.bottom = (size.height - size.backBox.y + 2) + 'px';
+      });
     }
 
     // The turn's clock runs from the time it was given (its request), not
@@ -904,6 +913,8 @@
       });
       drawn.backdrop = style('fond-spate');
       drawer.draw(drawn, size);
+      captions.back.hidden = drawn.side !== 'back';
+      captions.front.hidden = drawn.side !== 'front';
       if (done) done(true);
     }
 
@@ -1392,7 +1403,7 @@
     el.fileName = $('nume-fisier');
     el.speed = $('durata');
     el.fallback = $('cub-simplu');
-    cube = root.QaroCubeCanvas.create(facts, el.cube, $('spate'), function (view) {
+    cube = root.QaroCubeCanvas.create(facts, el.cube, { back: $('spate'), front: $('fata-vazuta') }, function (view) {
       el.cube.setAttribute('data-vedere', Math.round(view.x) + ',' + Math.round(view.y));
     });
     el.fallback.hidden = cube.animates;

@@ -366,7 +366,7 @@
     el.fileName = $('nume-fisier');
     el.speed = $('durata');
     el.fallback = $('cub-simplu');
-    cube = root.QaroCubeCanvas.create(facts, el.cube, $('spate'), function (view) {
+    cube = root.QaroCubeCanvas.create(facts, el.cube, { back: $('spate'), front: $('fata-vazuta') }, function (view) {
       el.cube.setAttribute('data-vedere', Math.round(view.x) + ',' + Math.round(view.y));
     });
     el.fallback.hidden = cube.animates;

@@ -152,6 +152,11 @@ function differing(a, b) {
   return out;
 }
 
+// The face whose layer never reaches the corner: the one opposite its face.
+function farFromCorner(view) {
+  return canvas.cornerShowsFront(view) ? 'B' : 'F';
+}
+
 function inBackSquare(size, [x, y]) {
   const sq = canvas.backSquare(size);
   return x >= sq.x && x <= sq.x + sq.side && y >= sq.y && y <= sq.y + sq.side;
@@ -181,7 +186,7 @@ for (const [name, list] of [KEYED_VIEWS[0], KEYED_VIEWS[1], KEYED_VIEWS[5]]) {
         assert.ok(on.length > 30, `${token}: the arrow on ${a.name} (${on.length} pixels)`);
       }
       const back = pixels.filter((p) => inBackSquare(shot, p));
-      assert.equal(back.length > 30, token[0] !== 'F', `${token}: the back face's square carries the arrow when the layer reaches it (${back.length})`);
+      assert.equal(back.length > 30, token[0] !== farFromCorner(shot.view), `${token}: the corner's square carries the arrow when the layer reaches it (${back.length})`);
       arrows[token] = { main, back, areas, view: shot.view, size: shot };
     }
     // A move and its inverse: what only one of the two draws is its head.
@@ -203,9 +208,9 @@ for (const [name, list] of [KEYED_VIEWS[0], KEYED_VIEWS[1], KEYED_VIEWS[5]]) {
         const to = (e) => Math.hypot(e.x - cx, e.y - cy);
         assert.ok(to(headEnd) < to(tailEnd), `${face}: on ${a.name} the arrow's head is where the stickers go`);
       }
-      if (face !== 'F') {
+      if (face !== farFromCorner(cw.view)) {
         const otherBack = new Set(ccw.back.map((p) => p.join()));
-        assert.ok(cw.back.filter((p) => !otherBack.has(p.join())).length > 10, `${face}: the back face shows the sense`);
+        assert.ok(cw.back.filter((p) => !otherBack.has(p.join())).length > 10, `${face}: the corner's face shows the sense`);
       }
     }
   });

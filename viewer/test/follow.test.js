@@ -297,6 +297,34 @@ test('the back face is drawn beside the cube as seen from behind', async (t) => 
   assert.equal(await page.textContent('#spate'), 'Spatele (B), văzut din spate');
 });
 
+// In phase III the view shows the back: the corner shows what it hides,
+// the front seen from ahead, and its title says so; the back again after.
+test('with the view on the back, the corner shows the front seen from ahead', async (t) => {
+  // The view stands at once where it turns to.
+  const page = await openOn(t, STILL);
+  await solveScramble(page);
+  await page.click('#pasi button[data-pas="III.a"]');
+  const state = await page.getAttribute('#cub', 'data-stare');
+  const shot = await canvas.readCanvas(page);
+  const shade = await canvas.shades(page, 'abcdefg'.split('').map((c) => 'cod-' + c));
+  const sq = canvas.backSquare(shot);
+  // Seen from ahead, the front face reads as the net draws it.
+  net.FACE_CELLS.filter((c) => c.face === 'F').forEach((c, i) => {
+    const code = state[net.APPLET_CELLS.findIndex((a) => a.r === c.r && a.c === c.c)];
+    const x = sq.x + sq.side / 2 + ((i % 3) - 1) * sq.cell;
+    const y = sq.y + sq.side / 2 + (Math.floor(i / 3) - 1) * sq.cell;
+    assert.ok(canvas.near(shot.at(x, y), shade['cod-' + code]), `row ${c.r}, column ${c.c}: ${shot.at(x, y)} for ${code}`);
+  });
+  assert.equal(await page.isVisible('#fata-vazuta'), true);
+  assert.equal(await page.isVisible('#spate'), false);
+  assert.equal(await page.textContent('#fata-vazuta'), 'Fața (F), văzută din față');
+  assert.deepEqual(await wrongBackView(page), [], 'the cube and the corner show the stickers as they stand');
+  await page.click('#pasi button[data-pas="I.a"]');
+  await canvas.drawn(page);
+  assert.equal(await page.isVisible('#spate'), true);
+  assert.equal(await page.isVisible('#fata-vazuta'), false);
+});
+
 // What a move means in words, as the tests say it.
 function words(token) { return follow.words(replay.notation(token)); }
 

@@ -69,7 +69,7 @@ function seenStickers(view, size, seen = SEEN) {
 }
 
 // The back face's square in the lower right corner and each back sticker's
-// centre in it, seen from behind: the R side on the left.
+// centre in it: the back seen from behind, the R side on the left.
 function backSquare(size) {
   const cell = Math.max(BACK.minCell, Math.round(unitOf(size) * BACK.cellOfUnit));
   const side = 3 * cell + BACK.frame;
@@ -77,13 +77,21 @@ function backSquare(size) {
   return { x, y, side, cell };
 }
 
+// A view turned more than a quarter round about the vertical shows the back
+// half of the cube: the corner then shows the front face, seen from ahead,
+// the R side on the right.
+function cornerShowsFront(view) {
+  return Math.cos(view[1] * Math.PI / 180) < 0;
+}
+
 function backStickers(size) {
   const sq = backSquare(size);
+  const mirror = cornerShowsFront(size.view) ? 1 : -1;
   const out = [];
   for (let n = 0; n < 54; n++) {
     const { offset, normal } = stickerGeometry(n);
-    if (normal[2] !== 1) continue;
-    out.push({ n, x: sq.x + sq.side / 2 - offset[0] * sq.cell, y: sq.y + sq.side / 2 - offset[1] * sq.cell });
+    if (normal[2] !== -mirror) continue;
+    out.push({ n, x: sq.x + sq.side / 2 + mirror * offset[0] * sq.cell, y: sq.y + sq.side / 2 - offset[1] * sq.cell });
   }
   return out;
 }
@@ -195,6 +203,6 @@ async function ringedStickers(page, markName, settle = true) {
 }
 
 module.exports = {
-  cssRotate, toCss, onScreen, stickerGeometry, stickerPoint, seenStickers, backSquare, backStickers,
+  cssRotate, toCss, onScreen, stickerGeometry, stickerPoint, seenStickers, backSquare, backStickers, cornerShowsFront,
   readCanvas, shades, near, wrongStickers, ringedStickers, drawn, SEEN,
 };

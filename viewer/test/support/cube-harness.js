@@ -6,7 +6,7 @@
   root.QaroBridge.start(root.QaroCore).then(function (core) {
     var canvas = document.getElementById('cub');
     root.qaroFacts = core.replayFacts();
-    root.qaroCube = root.QaroCubeCanvas.create(root.qaroFacts, canvas, document.getElementById('spate'), function (view) {
+    root.qaroCube = root.QaroCubeCanvas.create(root.qaroFacts, canvas, { back: document.getElementById('spate'), front: document.getElementById('fata-vazuta') }, function (view) {
       canvas.setAttribute('data-vedere', Math.round(view.x) + ',' + Math.round(view.y));
     });
   });
