@@ -31,6 +31,19 @@ CubeLook Look(bool white_plastic) {
   return look;
 }
 
+// A face held at size, off the guide's centre by (x, y), turned and tilted
+// by the angles in degrees.
+Shot HeldShot(double size, double x, double y, double angle, double tilt_x, double tilt_y) {
+  Shot shot = PlainShot();
+  shot.size = size;
+  shot.offset_x = x;
+  shot.offset_y = y;
+  shot.angle = angle * kDegree;
+  shot.tilt_x = tilt_x * kDegree;
+  shot.tilt_y = tilt_y * kDegree;
+  return shot;
+}
+
 Rgb Expected(const CubeLook& look, char letter) {
   test::Linear shade = test::ShadeOf(look, letter);
   return ToRgb({shade.r, shade.g, shade.b});
@@ -64,13 +77,7 @@ TEST(FaceReader, FindsTheFaceWhereverItIsHeld) {
   };
   for (const Case& c : cases) {
     CubeLook look = Look(c.white_plastic);
-    Shot shot = PlainShot();
-    shot.size = c.size;
-    shot.offset_x = c.offset_x;
-    shot.offset_y = c.offset_y;
-    shot.angle = c.angle * kDegree;
-    shot.tilt_x = c.tilt_x * kDegree;
-    shot.tilt_y = c.tilt_y * kDegree;
+    Shot shot = HeldShot(c.size, c.offset_x, c.offset_y, c.angle, c.tilt_x, c.tilt_y);
     SceneRandom random(1);
     test::RgbImage picture = RenderFace(kLetters, look, shot, kPicture, kPicture, random);
     std::vector<std::uint8_t> guide = test::GuideSquare(picture, kGuide);
@@ -114,13 +121,7 @@ TEST(FaceReader, FindsAFaceOfWhitesOnWhitePlastic) {
     CubeLook look = Look(true);
     look.plastic = {0.78, 0.78, 0.78};
     look.sticker_side = c.sticker_side;
-    Shot shot = PlainShot();
-    shot.size = c.size;
-    shot.offset_x = c.offset_x;
-    shot.offset_y = c.offset_y;
-    shot.angle = c.angle * kDegree;
-    shot.tilt_x = c.tilt_x * kDegree;
-    shot.tilt_y = c.tilt_y * kDegree;
+    Shot shot = HeldShot(c.size, c.offset_x, c.offset_y, c.angle, c.tilt_x, c.tilt_y);
     shot.blur = c.blur;
     shot.background_top = {0.3, 0.3, 0.32};
     shot.background_bottom = {0.45, 0.42, 0.4};
