@@ -16,6 +16,17 @@ namespace qaro {
 namespace {
 
 // The net's bytes as a JSON string: its only control bytes are CR and LF.
+// The face G A B R V P A A G in daylight, drawn on a picture of side
+// picture and its guide square given at side guide (RGBA).
+std::vector<std::uint8_t> DaylightGuide(int picture, int guide) {
+  test::SceneRandom random(1);
+  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
+  const test::FaceLetters letters = {'G', 'A', 'B', 'R', 'V', 'P', 'A', 'A', 'G'};
+  test::Shot shot = test::PlainShot();
+  shot.size = 0.9;
+  return test::GuideSquare(test::RenderFace(letters, look, shot, picture, picture, random), guide);
+}
+
 std::string Quoted(const std::string& net) {
   std::string out = "\"";
   for (char c : net) out += c == '\r' ? "\\u000d" : c == '\n' ? "\\u000a" : std::string(1, c);
@@ -84,13 +95,7 @@ TEST(ScanAnswers, ClassifyAnswersTheNetTheDoubtsAndTheCells) {
 }
 
 TEST(ScanAnswers, ReadFaceAnswersNineColoursAndTheirLetters) {
-  test::SceneRandom random(1);
-  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
-  const test::FaceLetters letters = {'G', 'A', 'B', 'R', 'V', 'P', 'A', 'A', 'G'};
-  test::Shot shot = test::PlainShot();
-  shot.size = 0.9;
-  std::vector<std::uint8_t> guide =
-      test::GuideSquare(test::RenderFace(letters, look, shot, 160, 160, random), 96);
+  std::vector<std::uint8_t> guide = DaylightGuide(160, 96);
   std::string rgba(guide.begin(), guide.end());
   std::string answer = ScanReadFaceAnswer(rgba, 96, 96);
   EXPECT_EQ(answer.rfind("{\"ok\":true,\"face\":true,\"inside\":true,\"colours\":[[", 0), 0u) << answer;
@@ -114,13 +119,7 @@ TEST(ScanAnswers, ReadFaceAnswersNineColoursAndTheirLetters) {
 // reads as the small picture it averages down to; numbers out of range and
 // planes past the bytes are refused.
 TEST(ScanAnswers, ReadFrameAnswersAsTheSmallPictureItAveragesTo) {
-  test::SceneRandom random(1);
-  test::CubeLook look = test::DrawCubeLook(*test::FindLighting("daylight"), random);
-  const test::FaceLetters letters = {'G', 'A', 'B', 'R', 'V', 'P', 'A', 'A', 'G'};
-  test::Shot shot = test::PlainShot();
-  shot.size = 0.9;
-  std::vector<std::uint8_t> guide =
-      test::GuideSquare(test::RenderFace(letters, look, shot, 480, 480, random), 288);
+  std::vector<std::uint8_t> guide = DaylightGuide(480, 288);
   // Grey levels as luma, no colour: the studio range of BT.601.
   const int side = 288, half = side / 2;
   std::string bytes;

@@ -216,17 +216,23 @@
       status(fill(texts.conectat, [link.device.name || '']) + ' ' + fill(texts.baterie, [String(answer.battery)]));
     }
 
+    // A GAN cube's requests are encrypted with its address, so it is asked
+    // nothing until the address is known.
+    function canAsk() {
+      return link.writer !== null && !(link.make.mac && !link.mac);
+    }
+
     // What the core says to write on connecting (a GAN cube's requests need
     // its address first), each write after the one before.
     function askCube() {
-      if (!link.writer || (link.make.mac && !link.mac)) return link.writing;
+      if (!canAsk()) return link.writing;
       return write(core.smartCube(letter(), tutor.net(), context()).ask);
     }
 
     // Where a sub-step ends, a cube that tells its state when asked is asked,
     // so that its state is checked there.
     function askState() {
-      if (!link.writer || (link.make.mac && !link.mac)) return;
+      if (!canAsk()) return;
       write(core.smartCube(letter(), tutor.net(), context()).ask.slice(0, 1));
     }
 

@@ -278,13 +278,22 @@ test('a dropped GoCube reconnects by itself and resumes at the same move, or say
   assert.equal((await cubeInfo(page)).index, 3);
 });
 
-const GAN = { service: '6e400001-b5a3-f393-e0a9-e50e24dc4179', notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4' };
+const GAN = { service: '6e400001-b5a3-f393-e0a9-e50e24dc4179', notify: '28be4cb6-cd67-11e9-a32f-2a2ae2dbcce4',
+  write: '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4' };
+
+// A cube that speaks the GAN second generation's form, with the
+// characteristic for requests or without it.
+function addGanCube(address, name, { requests = true } = {}) {
+  const characteristics = [{ uuid: GAN.notify, notify: true }];
+  if (requests) characteristics.push({ uuid: GAN.write, write: true });
+  return addCube(bluetooth, { address, name, services: [{ uuid: GAN.service, characteristics }] });
+}
 const MAC = 'AB:12:CD:34:EF:56';
 const WRONG_MAC = 'AB:12:CD:34:EF:65';
 
 test('a GAN cube is read with the MAC address typed once: a wrong one is said, and nothing of it followed', async (t) => {
   const address = '09:09:09:09:09:15';
-  const cube = await addCube(bluetooth, { address, name: 'GAN-i3', services: [{ uuid: GAN.service, characteristics: [{ uuid: GAN.notify, notify: true }] }] });
+  const cube = await addGanCube(address, 'GAN-i3', { requests: false });
   const page = await openWithBluetooth(bluetooth, t, address);
   await solveAndFollow(page);
   await page.click('#cub-conecteaza');
@@ -388,9 +397,7 @@ for (const gan of GAN_NEWER) {
 
 test('a GAN cube that advertises its MAC address is never asked for it', async (t) => {
   const address = '09:09:09:09:09:30';
-  const write = '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4';
-  const cube = await addCube(bluetooth, { address, name: 'GAN-i3', services: [{ uuid: GAN.service,
-    characteristics: [{ uuid: GAN.notify, notify: true }, { uuid: write, write: true }] }] });
+  const cube = await addGanCube(address, 'GAN-i3');
   const page = await openWithBluetooth(bluetooth, t, address);
   await solveAndFollow(page);
   await page.click('#cub-conecteaza');
@@ -400,23 +407,21 @@ test('a GAN cube that advertises its MAC address is never asked for it', async (
   assert.equal(await page.isHidden('#cub-mac'), true, 'the address is not asked');
   const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('qaro-mac:')).map((k) => localStorage.getItem(k)));
   assert.deepEqual(kept, [MAC]);
-  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC).map((bytes) => ({ uuid: write, bytes })));
+  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC).map((bytes) => ({ uuid: GAN.write, bytes })));
   await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"]));
   assert.equal((await cubeInfo(page)).index, 1);
 });
 
 test('a MoYu AI 2023 (AiCube) is asked and read under its own key', async (t) => {
   const address = '09:09:09:09:09:32';
-  const write = '28be4a4a-cd67-11e9-a32f-2a2ae2dbcce4';
-  const cube = await addCube(bluetooth, { address, name: 'AiCube-7', services: [{ uuid: GAN.service,
-    characteristics: [{ uuid: GAN.notify, notify: true }, { uuid: write, write: true }] }] });
+  const cube = await addGanCube(address, 'AiCube-7');
   const page = await openWithBluetooth(bluetooth, t, address);
   await solveAndFollow(page);
   await page.click('#cub-conecteaza');
   await page.waitForSelector('#cub-mac-text', { state: 'visible' });
   await page.fill('#cub-mac-text', MAC);
   await page.click('#cub-mac-ok');
-  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC, true).map((bytes) => ({ uuid: write, bytes })));
+  assert.deepEqual(await writesOf(cube, 2), smart.ganRequests(2, MAC, true).map((bytes) => ({ uuid: GAN.write, bytes })));
   await feed(page, smart.ganTurns(MAC, 1, [await asked(page), 'U', "U'", 'U', "U'", 'U', "U'"], true));
   assert.equal((await cubeInfo(page)).index, 1);
 });
