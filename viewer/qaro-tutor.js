@@ -862,6 +862,8 @@
     var viewTurn = null;
     // The layer turning now: {motion, length, began, done}.
     var turning = null;
+    // The face the corner shows, whose title is the one in sight.
+    var side = null;
     var reduce = root.matchMedia ? root.matchMedia('(prefers-reduced-motion: reduce)') : { matches: false };
 
     function measure() {
@@ -913,8 +915,11 @@
       });
       drawn.backdrop = style('fond-spate');
       drawer.draw(drawn, size);
-      captions.back.hidden = drawn.side !== 'back';
-      captions.front.hidden = drawn.side !== 'front';
+      if (drawn.side !== side) {
+        side = drawn.side;
+        captions.back.hidden = side !== 'back';
+        captions.front.hidden = side !== 'front';
+      }
       if (done) done(true);
     }
 
