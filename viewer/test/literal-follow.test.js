@@ -11,6 +11,7 @@ const assert = require('node:assert/strict');
 const net = require('./support/net.js');
 const { words, inverse, readCard, isSolved } = require('./support/follow.js');
 const { DEFAULT_LETTERS, useBrowser, setDuration, openInContext, openWays, settled } = require('./support/browser.js');
+const { drawn } = require('./support/canvas.js');
 
 const browser = useBrowser();
 
@@ -40,8 +41,11 @@ async function openSolved(t, screen, grid) {
 }
 
 // What a person sees while following: the move's button, its words, the
-// cube and the sub-step's text (its marked move, when it has one).
+// cube and the sub-step's text (its marked move, when it has one). Judged
+// once the page has drawn its next frame, where it brings the marked move
+// into sight, as the person sees it.
 async function offScreen(page) {
+  await drawn(page);
   return page.evaluate(() => {
     const out = [];
     for (const selector of ['#urmarire-mutare', '#urmarire-cuvinte', '#scena', '#pas-text', '#pas-text .marcata']) {
